@@ -1,0 +1,45 @@
+# Sources are found by folder, so adding a file never means editing a list.
+
+option(VESK_PRECOMPILE "Precompile the common library headers" ON)
+
+function(vesk_sources variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(vesk_precompile target)
+    if(NOT VESK_PRECOMPILE)
+        return()
+    elseif(target STREQUAL platform)
+        target_precompile_headers(platform PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+    else()
+        target_precompile_headers(${target} REUSE_FROM platform)
+    endif()
+endfunction()
+
+# vesk_layer(NAME [FOLDER dir] [ON layer]): a library of every source in its folder. Types and services enter their
+# tables by themselves, so a layer is an object library: the linker may drop nothing.
+function(vesk_layer name)
+    cmake_parse_arguments(ARG "" "FOLDER;ON" "" ${ARGN})
+    if(NOT ARG_FOLDER)
+        set(ARG_FOLDER ${name})
+    endif()
+    vesk_sources(sources ${ARG_FOLDER})
+    if(sources)
+        add_library(${name} OBJECT ${sources})
+        target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}> ${ARG_ON})
+        vesk_precompile(${name})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_ON})
+    endif()
+endfunction()
+
+# vesk_program(NAME FOLDER dir ON library...): a program of every source in its folder.
+function(vesk_program name)
+    cmake_parse_arguments(ARG "" "FOLDER" "ON" ${ARGN})
+    vesk_sources(sources ${ARG_FOLDER})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_ON})
+    vesk_precompile(${name})
+endfunction()
