@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/asset.h"
+
+namespace Platform {
+
+class FontFace;
+
+/// A lettering: typefaces in order of preference, each character taken from the first that has it. They are listed by
+/// name in "text/fonts.yaml". A face is not opened until a character has been missed by all before it.
+class Font {
+public:
+    static Asset<Font> Load(std::string_view name);
+    static Asset<Font> Default();
+
+    explicit Font(std::vector<Asset<FontFace>> faces);
+
+    /// The first face that has the character; when none has, the first of all.
+    FontFace& FaceFor(char32_t character) const;
+    /// The characters of a text that no face can draw.
+    std::string Missing(std::string_view text) const;
+
+private:
+    FontFace* Find(char32_t character) const;
+
+    std::vector<Asset<FontFace>> faces;
+};
+
+}  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/assets/asset.h"
+#include "platform/ui/graphic.h"
+
+namespace Platform {
+
+class Material;
+class Sprite;
+
+/// The side from which a partly filled image grows. `Round` sweeps clockwise from the top.
+PLATFORM_ENUM(FillFrom, Left, Right, Bottom, Top, Round);
+
+/// A sprite, or with none a plain colour, spread over a rectangle.
+class Image : public Graphic {
+public:
+    static void Describe(Type<Image>& type);
+
+    Asset<Sprite> sprite;
+    float fill = 1;  ///< The share that is drawn.
+    FillFrom fillFrom = FillFrom::Left;
+    float border = 0;         ///< The width of a rim that keeps its shape while the middle stretches.
+    bool keepAspect = false;  ///< Fit the sprite into the rectangle instead of stretching it.
+    bool invisible = false;   ///< Only there to be hit.
+
+    /// This image's own material, for sprite effects.
+    Material& material();
+
+    std::optional<Vec2> naturalSize() const override;
+    void Paint(Painter& painter, Color shade) override;
+};
+
+}  // namespace Platform
