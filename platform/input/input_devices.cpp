@@ -1,0 +1,341 @@
+#include "platform/input/input_devices.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <optional>
+
+#include <SDL.h>
+
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/window_space.h"
+
+namespace Platform {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+// A nudged desk or a trembling stick must not count as a change of device.
+constexpr float kMouseWakeDistance = 4;  // pixels in one frame
+constexpr float kStickWakeValue = 0.5f;
+
+template <typename Enum>
+Element ButtonElement(Enum button) {
+    return {ElementType::Button, static_cast<int>(button)};
+}
+
+Element AxisElement(PointerAxis axis) {
+    return {ElementType::Axis, static_cast<int>(axis)};
+}
+
+std::optional<PointerButton> ToPointerButton(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return PointerButton::Primary;
+        case SDL_BUTTON_RIGHT: return PointerButton::Secondary;
+        case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+bool ChangedThisFrame(const Controller& controller, Element element) {
+    return controller.value(element) != controller.previousValue(element);
+}
+
+/// The device's identity in the usual 8-4-4-4-12 form.
+std::string FormatGuid(SDL_JoystickGUID guid) {
+    std::array<char, 33> digits{};
+    SDL_JoystickGetGUIDString(guid, digits.data(), static_cast<int>(digits.size()));
+    std::string text = digits.data();
+    for (const std::size_t place : {8, 13, 18, 23}) {
+        text.insert(place, "-");
+    }
+    return text;
+}
+
+}  // namespace
+
+/// Applies the system's events to the devices, in order. A button changes at most once a frame: the event that would
+/// change it again waits for the next frame, with everything behind it, so that even the quickest tap is seen as a
+/// press and then a release, each at its own place.
+class InputDevices::Pump {
+public:
+    explicit Pump(InputDevices& devices) : devices(devices) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+        started = SDL_InitSubSystem(kSubsystems) == 0;
+        if (!started) {
+            Log::Warning("Pads are not available: {}", SDL_GetError());
+        }
+    }
+
+    ~Pump() {
+        openPads.clear();
+        if (started) {
+            SDL_QuitSubSystem(kSubsystems);
+        }
+    }
+
+    Pump(const Pump&) = delete;
+    Pump& operator=(const Pump&) = delete;
+
+    void Run() {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            waiting.push_back(event);
+        }
+        while (!waiting.empty() && !MustWait(waiting.front())) {
+            const SDL_Event event = waiting.front();
+            waiting.pop_front();
+            Apply(event);
+        }
+    }
+
+private:
+    struct OpenPad {
+        std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> handle;
+        Controller* controller;
+    };
+
+    Controller* FindPad(SDL_JoystickID instance) const {
+        const auto found = openPads.find(instance);
+        return found == openPads.end() ? nullptr : found->second.controller;
+    }
+
+    bool MustWait(const SDL_Event& event) const {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: return ChangedThisFrame(devices.keyboard, ButtonElement(event.key.keysym.scancode));
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                const Controller* pad = FindPad(event.cbutton.which);
+                return pad != nullptr && ChangedThisFrame(*pad, ButtonElement(event.cbutton.button));
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const auto button = ToPointerButton(event.button.button);
+                return button && ChangedThisFrame(devices.mouse, ButtonElement(*button));
+            }
+            case SDL_MOUSEMOTION:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: return ChangedThisFrame(devices.mouse, ButtonElement(PointerButton::Primary));
+            default: return false;
+        }
+    }
+
+    void Apply(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: return OnKey(event.key);
+            case SDL_TEXTINPUT: devices.typedText += event.text.text; return;
+            case SDL_MOUSEMOTION: return OnMouseMotion(event.motion);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: return OnMouseButton(event.button);
+            case SDL_MOUSEWHEEL: return AddToAxis(PointerAxis::Wheel, static_cast<float>(event.wheel.y));
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: return OnFinger(event.tfinger);
+            case SDL_CONTROLLERDEVICEADDED: return Connect(event.cdevice.which);
+            case SDL_CONTROLLERDEVICEREMOVED: return Disconnect(event.cdevice.which);
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: return OnPadButton(event.cbutton);
+            case SDL_CONTROLLERAXISMOTION: return OnPadAxis(event.caxis);
+            case SDL_WINDOWEVENT: return OnWindow(event.window);
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                return Application::current().setPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
+            case SDL_QUIT: return Application::current().Quit();
+            default: return;
+        }
+    }
+
+    void OnWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                return Application::current().setFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            case SDL_WINDOWEVENT_LEAVE:
+                devices.pointer.present = devices.mouse.value(ButtonElement(PointerButton::Primary)) != 0;
+                return;
+            default: return;
+        }
+    }
+
+    void SetButton(Controller& controller, Element button, bool down) {
+        controller.Set(button, down ? 1.f : 0.f);
+        if (down) {
+            devices.lastActive = &controller;
+        }
+    }
+
+    void OnKey(const SDL_KeyboardEvent& event) {
+        const bool down = event.state == SDL_PRESSED;
+        // Keys such as the volume's are no concern of the game, and must not switch it to keyboard play.
+        const Element key = ButtonElement(event.keysym.scancode);
+        if (std::ranges::count(keys, key) == 0) {
+            return;
+        }
+        SetButton(devices.keyboard, key, down);
+        if (down) {
+            devices.typedKeys.push_back(static_cast<Key>(key.index));
+        }
+    }
+
+    void AddToAxis(PointerAxis axis, float amount) {
+        devices.mouse.Set(AxisElement(axis), devices.mouse.value(AxisElement(axis)) + amount);
+    }
+
+    void MovePointer(Vec2 position, bool byFinger) {
+        Pointer& pointer = devices.pointer;
+        // A finger that lands has not travelled there.
+        if (pointer.present || !byFinger) {
+            AddToAxis(PointerAxis::MotionX, position.x - pointer.position.x);
+            AddToAxis(PointerAxis::MotionY, position.y - pointer.position.y);
+        }
+        pointer.position = position;
+        pointer.present = true;
+        pointer.isFinger = byFinger;
+    }
+
+    void OnMouseMotion(const SDL_MouseMotionEvent& event) {
+        // The system also reports a motion when the window opens under a resting mouse.
+        const bool reallyMoved = event.xrel != 0 || event.yrel != 0;
+        MovePointer(WindowToScreen(event.windowID, Vec2(event.x, event.y)), false);
+        const Vec2 travel(devices.mouse.value(AxisElement(PointerAxis::MotionX)),
+                          devices.mouse.value(AxisElement(PointerAxis::MotionY)));
+        if (reallyMoved && glm::length(travel) >= kMouseWakeDistance) {
+            devices.lastActive = &devices.mouse;
+        }
+    }
+
+    void OnMouseButton(const SDL_MouseButtonEvent& event) {
+        if (const auto button = ToPointerButton(event.button)) {
+            MovePointer(WindowToScreen(event.windowID, Vec2(event.x, event.y)), false);
+            SetButton(devices.mouse, ButtonElement(*button), event.state == SDL_PRESSED);
+        }
+    }
+
+    void OnFinger(const SDL_TouchFingerEvent& event) {
+        Pointer& pointer = devices.pointer;
+        if (event.type == SDL_FINGERDOWN) {
+            ++pointer.fingerCount;
+            if (!leadingFinger && pointer.followsFingers) {
+                leadingFinger = event.fingerId;
+                pointer.present = false;
+            }
+        } else if (event.type == SDL_FINGERUP) {
+            pointer.fingerCount = std::max(0, pointer.fingerCount - 1);
+        }
+        if (leadingFinger != event.fingerId) {
+            return;
+        }
+        MovePointer(FingerToScreen({event.x, event.y}), true);
+        SetButton(devices.mouse, ButtonElement(PointerButton::Primary), event.type != SDL_FINGERUP);
+        if (event.type == SDL_FINGERUP) {
+            leadingFinger.reset();
+        }
+    }
+
+    void OnPadButton(const SDL_ControllerButtonEvent& event) {
+        if (Controller* pad = FindPad(event.which)) {
+            SetButton(*pad, ButtonElement(event.button), event.state == SDL_PRESSED);
+        }
+    }
+
+    void OnPadAxis(const SDL_ControllerAxisEvent& event) {
+        Controller* pad = FindPad(event.which);
+        if (pad == nullptr) {
+            return;
+        }
+        const Element axis{ElementType::Axis, event.axis};
+        const bool pointsDown = event.axis == SDL_CONTROLLER_AXIS_LEFTY || event.axis == SDL_CONTROLLER_AXIS_RIGHTY;
+        const float value = static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX;
+        pad->Set(axis, pointsDown ? -value : value);
+        if (std::abs(pad->value(axis)) > kStickWakeValue && std::abs(pad->previousValue(axis)) <= kStickWakeValue) {
+            devices.lastActive = pad;
+        }
+    }
+
+    int LowestFreePadId() const {
+        int id = 0;
+        while (std::ranges::any_of(devices.pads, [id](const auto& pad) { return pad->id == id; })) {
+            ++id;
+        }
+        return id;
+    }
+
+    void Connect(int deviceIndex) {
+        const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+        if (instance < 0 || openPads.contains(instance)) {
+            return;
+        }
+        SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+        if (handle == nullptr) {
+            Log::Warning("Cannot open a pad: {}", SDL_GetError());
+            return;
+        }
+        const char* name = SDL_GameControllerName(handle);
+        auto pad = std::make_unique<Controller>(ControllerType::Joystick, LowestFreePadId(), name ? name : "Pad");
+        pad->hardwareGuid = FormatGuid(SDL_JoystickGetDeviceGUID(deviceIndex));
+        openPads.emplace(instance, OpenPad{{handle, &SDL_GameControllerClose}, pad.get()});
+        devices.onConnected(*devices.pads.emplace_back(std::move(pad)));
+    }
+
+    void Disconnect(SDL_JoystickID instance) {
+        const Controller* pad = FindPad(instance);
+        if (pad == nullptr) {
+            return;
+        }
+        devices.lastActive = nullptr;
+        devices.onDisconnected(*pad);
+        openPads.erase(instance);
+        std::erase_if(devices.pads, [pad](const auto& other) { return other.get() == pad; });
+    }
+
+    InputDevices& devices;
+    const std::vector<Element> keys = ElementsOf(ControllerType::Keyboard);
+    bool started = false;
+    std::deque<SDL_Event> waiting;
+    std::map<SDL_JoystickID, OpenPad> openPads;
+    std::optional<SDL_FingerID> leadingFinger;
+};
+
+PLATFORM_SERVICE(InputDevices);
+
+InputDevices::InputDevices()
+    : keyboard(ControllerType::Keyboard, 0, "Keyboard"),
+      mouse(ControllerType::Mouse, 0, "Mouse"),
+      pump(std::make_unique<Pump>(*this)) {
+    Engine::on(Phase::Input).Add(this, &InputDevices::Update);
+}
+
+InputDevices::~InputDevices() = default;
+
+void InputDevices::SetTextEntry(bool on) {
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void InputDevices::Update() {
+    if (pointer.isFinger && mouse.value(ButtonElement(PointerButton::Primary)) == 0) {
+        pointer.present = false;
+    }
+    typedText.clear();
+    typedKeys.clear();
+    keyboard.BeginFrame();
+    mouse.BeginFrame();
+    for (const auto& pad : pads) {
+        pad->BeginFrame();
+    }
+    pump->Run();
+    onUpdated();
+}
+
+}  // namespace Platform
