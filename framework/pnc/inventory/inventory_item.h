@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/declarations.h"
+
+namespace Tarnwick::PnC::Inventory {
+
+/// Whose bag an item is in. Saves hold these names.
+PLATFORM_ENUM(Owner, All, Boy, Girl, None);
+
+/// Something the children can carry. It is in the bag while it is taken and not dropped.
+class InventoryItem : public Component {
+public:
+    using Owner = PnC::Inventory::Owner;
+
+    static void Describe(Type<InventoryItem>& type);
+
+    Asset<Sprite> inventorySprite;
+    Owner owner = Owner::All;
+    Asset<Sprite> cursorSprite;
+    bool startTaken = false;
+    /// The bag makes no show of picking it up.
+    bool implicitItem = false;
+
+    /// The first number in the cursor sprite's name; 0 when there is none.
+    int itemNumber = 0;
+    Ref<Inventory> inventory;
+
+    const std::string& key() const { return name(); }
+    virtual bool taken() const { return taken_; }
+    virtual bool dropped() const { return dropped_; }
+    bool inInventory() const { return taken() && !dropped(); }
+    bool selected() const;
+
+    virtual void Pickup();
+    virtual void Drop();
+    void Select();
+    void Deselect();
+
+    // These tell nobody.
+    void SetTaken() { SetState(true, false); }
+    virtual void SetDropped() { dropped_ = true; }
+    void SetState(bool isTaken, bool isDropped);
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    bool taken_ = false;
+    bool dropped_ = false;
+};
+
+}  // namespace Tarnwick::PnC::Inventory
