@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/render/bitmap.h"
+
+namespace Platform {
+
+/// Pixels to draw with. A texture belongs to no graphics device: one takes its copy when the texture is first drawn,
+/// and drops it when the texture goes. Draw lists point at their textures, so keep one until the frame is drawn.
+class Texture {
+public:
+    using Loader = std::function<Bitmap()>;
+
+    /// Pixels that stay in memory and may change: a glyph atlas, a video frame.
+    explicit Texture(Bitmap pixels);
+    /// Pixels that are fetched, on any thread, only when a device needs them.
+    Texture(int width, int height, Loader loader);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// The pixels in memory, to write to; the change shows from the next picture on. Keep their size.
+    Bitmap& Edit();
+
+private:
+    friend class TextureStore;
+
+    int width_;
+    int height_;
+    Bitmap pixels;
+    Loader loader;
+    /// Counts the edits. Its address is this texture's identity, and a weak pointer to it tells when it is gone.
+    std::shared_ptr<std::uint64_t> revision = std::make_shared<std::uint64_t>(0);
+};
+
+}  // namespace Platform
