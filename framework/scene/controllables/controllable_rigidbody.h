@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/scene/controllables/controllable.h"
+#include "platform/physics/body.h"
+
+namespace Tarnwick::PnC::Controllables {
+
+/// A physics body that the stick and commands push about.
+class ControllableRigidbody : public Controllable {
+public:
+    static void Describe(Type<ControllableRigidbody>& type);
+
+    Ref<Body> rigid;
+    Vec3 burstForce{0};  ///< the velocity that `Click` gives
+    ForceMode forceMode{};
+    float moveForce = 0;  ///< at full stick
+    float autoWalkForce = 1600;
+
+    Vec3 lastMove{0};
+
+    Vec3 position() const override;
+    void RunCommand(const ControllableCommand& command) override;
+    void Move(float x, float y) override;
+    virtual void Click();
+};
+
+}  // namespace Tarnwick::PnC::Controllables
