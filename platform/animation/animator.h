@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-class Playback;
+class TimelineRun;
 class Puppet;
 struct AnimatorState;
 
@@ -92,7 +92,7 @@ private:
     ParameterCondition flip;
     const AnimatorState* current = nullptr;
     double stateTime = 0;
-    std::shared_ptr<Playback> playback;
+    std::shared_ptr<TimelineRun> playback;
 };
 
 }  // namespace Platform

@@ -47,7 +47,7 @@ public:
     virtual void OnStop() {}
 
 private:
-    friend class Playback;
+    friend class TimelineRun;
 
     const Cue* cue_ = nullptr;
     float weight_ = 0;

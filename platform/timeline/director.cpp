@@ -6,7 +6,7 @@
 #include "platform/scene/roster.h"
 #include "platform/scene/type.h"
 #include "platform/timeline/cue_sheet_reader.h"
-#include "platform/timeline/playback.h"
+#include "platform/timeline/timeline_run.h"
 
 namespace Platform {
 namespace {
@@ -63,7 +63,7 @@ void Director::setTime(double time) {
 }
 
 void Director::Play() {
-    if (!playback) playback = std::make_shared<Playback>(sheet());
+    if (!playback) playback = std::make_shared<TimelineRun>(sheet());
     playing = true;
 }
 
@@ -109,7 +109,7 @@ void Director::PassTheEnd(double previousTime, float delta) {
 
 void Director::EvaluateFrom(double previousTime, float delta) {
     if (evaluating) return;
-    if (!playback) playback = std::make_shared<Playback>(sheet());
+    if (!playback) playback = std::make_shared<TimelineRun>(sheet());
 
     const auto running = playback;  // a cue may stop this director
     evaluating = true;

@@ -9,7 +9,7 @@
 namespace Platform {
 
 class CueSheet;
-class Playback;
+class TimelineRun;
 
 /// Plays a timeline: named segments of cues, laid end to end.
 class Director : public Component {
@@ -64,7 +64,7 @@ private:
     void PassTheEnd(double previousTime, float delta);
 
     std::unique_ptr<CueSheet> sheet_;
-    std::shared_ptr<Playback> playback;
+    std::shared_ptr<TimelineRun> playback;
     double time_ = 0;
     std::uint64_t evaluations = 0;
     bool jumped = true;

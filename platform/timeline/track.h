@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    friend class Playback;
+    friend class TimelineRun;
 
     const Track* track_ = nullptr;
     std::vector<std::unique_ptr<CueBehaviour>> inputs_;

@@ -1,7 +1,8 @@
-#include "platform/timeline/playback.h"
+#include "platform/timeline/timeline_run.h"
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -31,7 +32,7 @@ bool RanOver(const Cue& cue, const TimelineFrame& frame) {
 
 }  // namespace
 
-Playback::Playback(const CueSheet& sheet) : duration(sheet.duration()) {
+TimelineRun::TimelineRun(const CueSheet& sheet) : duration(sheet.duration()) {
     for (const auto& track : sheet.tracks) {
         if (track->cues.empty()) continue;
         TrackMixer& mixer = *mixers.emplace_back(track->CreateMixer());
@@ -43,7 +44,7 @@ Playback::Playback(const CueSheet& sheet) : duration(sheet.duration()) {
     }
 }
 
-void Playback::Evaluate(const TimelineFrame& frame) {
+void TimelineRun::Evaluate(const TimelineFrame& frame) {
     for (CueBehaviour* behaviour : behaviours) {
         const Cue& cue = behaviour->cue();
         const bool covered = Covers(cue, frame.time);
@@ -62,22 +63,22 @@ void Playback::Evaluate(const TimelineFrame& frame) {
     for (const auto& mixer : mixers) Guarded(*mixer->track().cues.front(), [&] { mixer->OnFrame(frame); });
 }
 
-void Playback::NotifyStop() {
+void TimelineRun::NotifyStop() {
     for (CueBehaviour* behaviour : behaviours) Guarded(behaviour->cue(), [&] { behaviour->OnStop(); });
 }
 
-bool Playback::Covers(const Cue& cue, double time) const {
+bool TimelineRun::Covers(const Cue& cue, double time) const {
     constexpr double kHair = 1e-9;
     if (time == duration && cue.length > 0) return cue.end() > duration - kHair;
     return cue.start <= time && time < cue.end();
 }
 
-void Playback::Leave(CueBehaviour& behaviour, const TimelineFrame& frame) const {
+void TimelineRun::Leave(CueBehaviour& behaviour, const TimelineFrame& frame) const {
     behaviour.inside = false;
     Guarded(behaviour.cue(), [&] { behaviour.OnExit(frame); });
 }
 
-void Playback::Play(CueBehaviour& behaviour, const TimelineFrame& frame) const {
+void TimelineRun::Play(CueBehaviour& behaviour, const TimelineFrame& frame) const {
     if (!std::exchange(behaviour.inside, true)) Guarded(behaviour.cue(), [&] { behaviour.OnEnter(frame); });
     Guarded(behaviour.cue(), [&] { behaviour.OnFrame(frame); });
 }

@@ -8,10 +8,10 @@
 namespace Platform {
 
 /// One run of a cue sheet: its mixers and behaviours. What any of them throws is logged, and the rest go on.
-class Playback {
+class TimelineRun {
 public:
-    /// The sheet must outlive the playback.
-    explicit Playback(const CueSheet& sheet);
+    /// The sheet must outlive the run.
+    explicit TimelineRun(const CueSheet& sheet);
 
     /// A playhead at the sheet's very end still counts as inside the cues that end there.
     void Evaluate(const TimelineFrame& frame);
