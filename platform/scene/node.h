@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -75,6 +76,11 @@ public:
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(FromEuler(degrees)); }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale);
+    /// The point in the parent from which the local position counts. Only the UI's layout moves it.
+    Vec2 anchorOffset() const { return anchorOffset_; }
+    void setAnchorOffset(Vec2 offset) {
+        if (std::exchange(anchorOffset_, offset) != offset) InvalidatePose();
+    }
 
     Vec3 position() const { return localToWorld()[3]; }
     void setPosition(Vec3 position);
@@ -169,6 +175,7 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    Vec2 anchorOffset_{0};
     mutable Mat4 localToWorld_{1};
     mutable std::uint32_t poseVersion_ = 0;
     mutable bool poseStale = true;

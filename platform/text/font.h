@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +17,7 @@ public:
     static Asset<Font> Load(std::string_view name);
     static Asset<Font> Default();
 
-    explicit Font(std::vector<Asset<FontFace>> faces);
+    explicit Font(std::vector<FontFace*> faces);
 
     /// The first face that has the character; when none has, the first of all.
     FontFace& FaceFor(char32_t character) const;
@@ -28,7 +27,7 @@ public:
 private:
     FontFace* Find(char32_t character) const;
 
-    std::vector<Asset<FontFace>> faces;
+    std::vector<FontFace*> faces;  ///< Shared between fonts, and kept for the whole run.
 };
 
 }  // namespace Platform

@@ -45,6 +45,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Finish();
     float Reach(float time) const;
     void Apply(float reach);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -21,7 +20,7 @@ public:
     static void Describe(Type<Canvas>& type);
 
     CanvasSpace space = CanvasSpace::Screen;
-    Ref<Camera> camera;  ///< Unset: that of the canvas above, else the main camera.
+    Ref<Camera> camera;  ///< Unset: the main camera.
     Vec2 referenceSize{1600, 900};
     float distance = 100;  ///< Of a screen canvas from its camera.
 
@@ -34,6 +33,20 @@ public:
     void Refresh();
     /// The ray-cast targets under a screen point, topmost first.
     std::vector<Graphic*> GraphicsAt(Vec2 screenPoint) const;
+
+    bool IsSeenBy(const Camera& viewer) const override;
+    void Draw(DrawList& list) override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    Rect localRect() const override;
+
+private:
+    const Canvas& outermost() const;
+    Vec2 pixelSize() const;
+    void FitToScreen();
 };
 
 }  // namespace Platform

@@ -8,7 +8,7 @@
 namespace Platform {
 
 class Canvas;
-class Painter;
+class DrawList;
 class UiRect;
 
 /// Something a canvas draws in a node's rectangle, and that the pointer can hit.
@@ -25,8 +25,8 @@ public:
 
     /// The size the graphic has when nothing says otherwise.
     virtual std::optional<Vec2> naturalSize() const { return std::nullopt; }
-    /// Draws in the node's own space, in `shade`: the colour with tint and group alpha applied.
-    virtual void Paint(Painter& painter, Color shade) = 0;
+    /// Draws in `shade`: the colour with tint and group alpha applied.
+    virtual void Paint(DrawList& list, Color shade) = 0;
 
 protected:
     void OnCreate() override;

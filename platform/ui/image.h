@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/assets/asset.h"
+#include "platform/math/geometry.h"
+#include "platform/render/material.h"
 #include "platform/ui/graphic.h"
 
 namespace Platform {
 
-class Material;
 class Sprite;
 
 /// The side from which a partly filled image grows. `Round` sweeps clockwise from the top.
@@ -22,12 +23,16 @@ public:
     float border = 0;         ///< The width of a rim that keeps its shape while the middle stretches.
     bool keepAspect = false;  ///< Fit the sprite into the rectangle instead of stretching it.
     bool invisible = false;   ///< Only there to be hit.
-
-    /// This image's own material, for sprite effects.
-    Material& material();
+    Material material;
 
     std::optional<Vec2> naturalSize() const override;
-    void Paint(Painter& painter, Color shade) override;
+    void Paint(DrawList& list, Color shade) override;
+
+private:
+    Rect drawnArea() const;
+    void PaintSliced(DrawList& list, const Rect& area, Color shade) const;
+    void PaintPart(DrawList& list, const Rect& area, const Rect& part, const Rect& source, Color shade) const;
+    void PaintSweep(DrawList& list, const Rect& area, Color shade) const;
 };
 
 }  // namespace Platform

@@ -9,6 +9,8 @@
 
 namespace Platform {
 
+class Camera;
+
 /// A text in a rectangle.
 class Label : public Graphic {
 public:
@@ -31,9 +33,11 @@ public:
     /// The text as it is set at present.
     const TextLayout& layout();
 
-    void Paint(Painter& painter, Color shade) override;
+    void Paint(DrawList& list, Color shade) override;
 
 private:
+    float PixelsPerUnit(const Camera& camera) const;
+
     TextLayout layout_;
     std::string laidOutText;
     TextStyle laidOutStyle;

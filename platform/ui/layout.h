@@ -23,7 +23,7 @@ public:
     /// The size that just holds the children.
     Vec2 contentSize() const;
     /// Puts the children in their places inside `area`.
-    void Arrange(const Rect& area);
+    void Arrange(const Rect& area) const;
 
 private:
     struct Table;

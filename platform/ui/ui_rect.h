@@ -33,6 +33,8 @@ public:
 
     /// In the node's own space.
     Rect rect() const;
+    /// The size it has by itself, before any stretching; none when it only fills its parent.
+    std::optional<Vec2> ownSize() const;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> worldCorners() const;
     Vec3 worldCenter() const;
@@ -41,20 +43,20 @@ public:
     std::optional<Vec2> screenCenter() const;
     /// Where a screen position falls in the node's own space; none while no camera shows it.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
+    /// Where a ray meets the rectangle's plane, in the node's own space.
+    std::optional<Vec2> Meet(const Ray& ray) const;
 
-    /// Lays out this rectangle and all below it now. Canvases do so every frame.
+    /// Lays out everything below this rectangle now. Canvases do so every frame.
     void Rebuild();
 
 private:
-    friend class Layout;
-
     void OnEnable() override;
-    void Place();
+    void ArrangeBelow(Node& holder);
+    void PlaceIn(const Rect& area);
     UiRect* parentRect() const;
-    std::optional<Vec2> contentSize() const;
+    bool stretches(int axis) const;
+    bool fillsParent(int axis) const;
     Vec2 resolvedSize() const;
-
-    Ref<Node> placedUnder;
 };
 
 }  // namespace Platform

@@ -31,6 +31,11 @@ struct PointerEvent {
 /// for its kind; `Enter` and `Exit` go to every node on that way.
 class UiHandler : public Component {
 public:
+    /// The nearest node, from this one upwards, that takes this kind of event; null when none does.
+    static Node* Receiver(Node* from, UiEventKind kind);
+    /// Hands the event to the enabled handlers of one node, if there is one. What they throw is logged.
+    static void Send(Node* node, UiEventKind kind, const PointerEvent& event);
+
     virtual bool Handles(UiEventKind kind) const = 0;
     virtual void Handle(UiEventKind kind, const PointerEvent& event) = 0;
 };

@@ -47,7 +47,9 @@ private:
     void AddRow(int row);
     void Highlight(int index);
     void ScrollTo(int firstIndex);
-    void FollowPointer(const PointerEvent& event);
+    void HandleInList(UiEventKind kind, const PointerEvent& event);
+    void ShowRows();
+    void Choose(std::optional<int> index);
     std::optional<int> IndexAt(Vec2 screenPoint) const;
     int rowCount() const;
 
@@ -58,6 +60,7 @@ private:
     int firstShown = 0;
     int highlighted = 0;
     std::optional<int> draggedIndex;  ///< The option that stays under the pointer while the list is dragged.
+    bool dragged = false;
 };
 
 }  // namespace Platform

@@ -12,6 +12,8 @@ PLATFORM_ENUM(NavigationMode, None, Horizontal, Vertical, Automatic, Explicit);
 
 /// Where the selection goes from a selectable: along its links when `Explicit`, else to the nearest that way.
 struct Navigation {
+    static void Describe(Type<Navigation>& type);
+
     NavigationMode mode = NavigationMode::Automatic;
     Ref<Selectable> up, down, left, right;
 };
