@@ -28,6 +28,15 @@ struct Registered {
         return true;
     }
 
+    /// Registers `candidate` for the rest of the run; a second one's node is destroyed instead.
+    static void KeepOrDestroy(T& candidate) {
+        if (Claim(&candidate)) {
+            Scenes::KeepAcrossLoads(candidate.node());
+        } else {
+            candidate.node().Destroy();
+        }
+    }
+
     /// Makes a node named after the type, and registers the `T` on it.
     static void Create() {
         const std::string fullName = TypeName(typeid(T));

@@ -58,6 +58,8 @@ public:
 
     T* get() const { return life && !*life ? nullptr : target; }
     operator T*() const { return get(); }
+    /// It had a target, which has been destroyed.
+    bool expired() const { return life && !*life; }
 
     /// Following a null reference throws; the hook or routine that did it is logged and the frame goes on.
     T* operator->() const { return &**this; }

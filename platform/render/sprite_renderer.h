@@ -25,8 +25,6 @@ public:
 
     bool IsSeenBy(const Camera& camera) const override;
     void Draw(DrawList& list) override;
-
-protected:
     Rect localRect() const override;
 
 private:

@@ -1,0 +1,52 @@
+// The verb `bus`: sets the volume of a sound bus.
+
+#include "framework/core/prelude.h"
+#include "platform/audio/sound_bus.h"
+#include "platform/core/application.h"
+#include "platform/timeline/cue_line.h"
+#include "platform/timeline/track.h"
+
+namespace Tarnwick::Timeline::SonikBusControl {
+
+struct SonikBusControlBehaviour : CueBehaviour {
+    std::string bus;
+    float volume = 0;
+};
+
+using SonikBusControlClip = CueOf<SonikBusControlBehaviour>;
+
+/// Gives the bus the sum of the cues' volumes by weight. Between cues the bus keeps what it was last given.
+class SonikBusControlMixerBehaviour : public TrackMixer {
+public:
+    void OnFrame(const TimelineFrame&) override {
+        if (!Application::current().isPlaying) return;
+        std::string bus;
+        float volume = 0;
+        for (const auto& input : inputs<SonikBusControlBehaviour>()) {
+            if (input.weight() == 0) continue;
+            bus = input.bus;
+            volume += input.weight() * input.volume;
+        }
+        if (!bus.empty()) SoundBus(bus).setVolume(volume);
+    }
+};
+
+class SonikBusControlTrack : public Track {
+public:
+    std::vector<std::string_view> verbs() const override { return {"bus"}; }
+    bool blends() const override { return true; }
+
+    std::unique_ptr<Cue> ReadCue(CueLine& line) const override {
+        auto cue = std::make_unique<SonikBusControlClip>();
+        cue->settings.bus = cue->lane = line.Subject<std::string>();
+        cue->settings.volume = line.Get("volume", cue->settings.volume);
+        if (cue->lane != SoundBus::kMaster && !SoundBus::IsUnderChannel(cue->lane)) line.subject().Fail("no such bus");
+        return cue;
+    }
+
+    std::unique_ptr<TrackMixer> CreateMixer() override { return std::make_unique<SonikBusControlMixerBehaviour>(); }
+};
+
+PLATFORM_TYPE(SonikBusControlTrack, Track);
+
+}  // namespace Tarnwick::Timeline::SonikBusControl
