@@ -19,25 +19,23 @@ public:
     /// Makes the layer stack log its contents on every change.
     static constexpr bool debug = false;
 
-    static void Describe(Type<ControlsSettings>& type);
-
     /// Null while there are no game settings.
-    Settings::UserSettings* userSettings() const;
-    ControlType controlType() const;
+    static Settings::UserSettings* userSettings();
+    static ControlType controlType();
 
-    bool isTouchMouse() const { return isTouch() || isMouse(); }
-    bool isNotTouchMouse() const { return !isTouchMouse(); }
-    bool isGamePadKeyboard() const;
-    bool isNotGamePadKeyboard() const { return !isGamePadKeyboard(); }
-    bool isMouse() const { return controlType() == ControlType::Mouse; }
-    bool isTouch() const { return controlType() == ControlType::Touch; }
+    static bool isTouchMouse() { return isTouch() || isMouse(); }
+    static bool isNotTouchMouse() { return !isTouchMouse(); }
+    static bool isGamePadKeyboard();
+    static bool isNotGamePadKeyboard() { return !isGamePadKeyboard(); }
+    static bool isMouse() { return controlType() == ControlType::Mouse; }
+    static bool isTouch() { return controlType() == ControlType::Touch; }
 
     // These two test the input scheme, not the control type.
-    bool isKeyboard() const;
-    bool isGamepad() const;
+    static bool isKeyboard();
+    static bool isGamepad();
 
     /// Whether any of the listed kinds of play is on. An empty list allows all.
-    bool Supported(const std::vector<ControlType>& types) const;
+    static bool Supported(const std::vector<ControlType>& types);
 
 protected:
     void OnFirstFrame() override;
@@ -45,7 +43,7 @@ protected:
 
 private:
     Routine LoadUserSettings();
-    bool Matches(ControlType type) const;
+    static bool Matches(ControlType type);
 };
 
 }  // namespace Tarnwick::Controls

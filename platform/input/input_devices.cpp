@@ -12,7 +12,7 @@
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/input/window_space.h"
+#include "platform/render/screen.h"
 
 namespace Platform {
 namespace {
@@ -204,7 +204,7 @@ private:
     void OnMouseMotion(const SDL_MouseMotionEvent& event) {
         // The system also reports a motion when the window opens under a resting mouse.
         const bool reallyMoved = event.xrel != 0 || event.yrel != 0;
-        MovePointer(WindowToScreen(event.windowID, Vec2(event.x, event.y)), false);
+        MovePointer(Screen::FromWindowPoint(Vec2(event.x, event.y)), false);
         const Vec2 travel(devices.mouse.value(AxisElement(PointerAxis::MotionX)),
                           devices.mouse.value(AxisElement(PointerAxis::MotionY)));
         if (reallyMoved && glm::length(travel) >= kMouseWakeDistance) {
@@ -214,7 +214,7 @@ private:
 
     void OnMouseButton(const SDL_MouseButtonEvent& event) {
         if (const auto button = ToPointerButton(event.button)) {
-            MovePointer(WindowToScreen(event.windowID, Vec2(event.x, event.y)), false);
+            MovePointer(Screen::FromWindowPoint(Vec2(event.x, event.y)), false);
             SetButton(devices.mouse, ButtonElement(*button), event.state == SDL_PRESSED);
         }
     }
@@ -233,7 +233,7 @@ private:
         if (leadingFinger != event.fingerId) {
             return;
         }
-        MovePointer(FingerToScreen({event.x, event.y}), true);
+        MovePointer(Vec2(event.x, 1 - event.y) * Screen::size(), true);
         SetButton(devices.mouse, ButtonElement(PointerButton::Primary), event.type != SDL_FINGERUP);
         if (event.type == SDL_FINGERUP) {
             leadingFinger.reset();

@@ -9,7 +9,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input_devices.h"
-#include "platform/input/window_space.h"
+#include "platform/render/screen.h"
 
 namespace Platform::SimulatedInput {
 namespace {
@@ -27,17 +27,18 @@ void Push(SDL_Event event) {
 }
 
 SDL_Point ToWindow(Vec2 position) {
-    const Vec2 point = WindowToScreen(0, position);  // The flip is its own inverse.
+    const Vec2 corner = Screen::FromWindowPoint({0, 0});
+    const Vec2 point = (position - corner) / (Screen::FromWindowPoint({1, 1}) - corner);
     return {static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y))};
 }
 
 void PushFinger(SDL_EventType type, Vec2 position, int finger) {
-    const Vec2 fraction = ScreenToFinger(position);
+    const Vec2 fraction = position / Screen::size();
     SDL_Event event{};
     event.tfinger.type = type;
     event.tfinger.fingerId = finger;
     event.tfinger.x = fraction.x;
-    event.tfinger.y = fraction.y;
+    event.tfinger.y = 1 - fraction.y;
     Push(event);
 }
 

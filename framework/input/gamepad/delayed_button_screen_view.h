@@ -28,7 +28,6 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Tarnwick::Controls

@@ -19,7 +19,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void Listen();

@@ -33,7 +33,6 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void Listen();

@@ -61,7 +61,6 @@ protected:
 
 private:
     bool Listens(InputLayer eventLayer) const;
-    void SelectFirst();
     void DeselectAll();
     void PlaceHighlight();
 };
