@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED
     sdl2 SDL2_image libpng libzstd glesv2 egl freetype2 harfbuzz fribidi yaml-cpp pugixml box2d
-    openal vorbisfile vorbisenc ogg theoradec theoraenc spdlog)
+    openal vorbis vorbisfile vorbisenc ogg theoradec theoraenc spdlog)
 
 add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS} /usr/include/recastnavigation)

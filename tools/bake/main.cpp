@@ -7,6 +7,7 @@
 #include "tools/bake/art/preview.h"
 #include "tools/bake/art/sprite_jobs.h"
 #include "tools/bake/oven.h"
+#include "tools/bake/sound/sound_jobs.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ std::vector<std::string> BakeContent(const std::filesystem::path& content, const
 
     const std::vector<Recipe> recipes = {
         {"art", ".svg", PlanSprites},
+        {"sounds", ".yaml", PlanSounds},
     };
     Oven oven(baked, OvenSettings::FromEnvironment());
     oven.Bake(content, recipes);
