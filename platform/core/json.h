@@ -80,7 +80,7 @@ public:
     /// A null value first becomes a list.
     void Append(Json item);
 
-    /// Merges `other` in: maps member by member, lists by appending; null changes nothing; anything else replaces.
+    /// Merges `other` in: maps member by member, lists as a union; null changes nothing; anything else replaces.
     void Merge(const Json& other);
 
     bool operator==(const Json& other) const;

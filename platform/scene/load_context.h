@@ -31,7 +31,7 @@ public:
     Node& ResolveNode(const Data& reference) const;
     /// The matching component of the node referred to, as the matcher's type.
     void* ResolveComponent(const Data& reference, Matcher& matcher, const std::type_info& wanted) const;
-    /// `Lamp.Light`, `Lamp:Fader.Show` or `{call: Lamp.SetActive, with: true}`.
+    /// `Lamp.Light`, `Lamp:Fader.Show`, `{Lamp.SetActive: true}` or `{call: Lamp.SetActive, with: true}`.
     BoundCall ResolveCall(const Data& call, bool passesArgument = false) const;
 
 private:

@@ -61,7 +61,8 @@ enum class Activation { WhenReady, Held };
 /// Loads "scenes/NAME.yaml".
 std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::Single,
                                 Activation activation = Activation::WhenReady);
-/// Loads one of the built-in scenes, which "settings/application.yaml" lists.
+/// The built-in scenes, which "settings/application.yaml" lists, are also known by their number.
+std::vector<std::string> builtIn();
 std::shared_ptr<SceneLoad> Load(int index, LoadMode mode = LoadMode::Single);
 /// Builds a scene inside the call, from a list of nodes. Not for use from a hook with `Single`.
 Scene& LoadNow(std::string name, const Data& nodes, LoadMode mode = LoadMode::Single);

@@ -87,6 +87,8 @@ public:
     void AddOperation(OperationInfo operation);
 
 private:
+    bool ReadField(void* object, std::string_view name, const Data& data, LoadContext& context) const;
+
     const std::type_info* id_;
     std::string fullName_;
     std::vector<std::unique_ptr<FieldInfo>> fields;

@@ -1,0 +1,76 @@
+#include "platform/core/files.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Platform::Files {
+namespace {
+
+/// An open file or folder. Every failure names it.
+class Descriptor {
+public:
+    Descriptor(std::filesystem::path path, int flags) : path(std::move(path)) {
+        constexpr mode_t kReadWrite = 0666;
+        number = Check(open(this->path.c_str(), flags | O_CLOEXEC, kReadWrite));
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(number); }
+
+    std::string ReadAll() const {
+        std::string contents;
+        std::array<char, 1 << 16> block;
+        while (const auto count = Check(read(number, block.data(), block.size()))) contents.append(block.data(), count);
+        return contents;
+    }
+
+    void WriteAll(std::string_view contents) const {
+        while (!contents.empty()) contents.remove_prefix(Check(write(number, contents.data(), contents.size())));
+    }
+
+    void Sync() const { Check(fsync(number)); }
+    /// Where the file system has no locks, the rename alone has to do.
+    void Lock() const { flock(number, LOCK_EX); }
+
+private:
+    template <class Result>
+    Result Check(Result result) const {
+        if (result < 0) throw std::system_error(errno, std::generic_category(), path.string());
+        return result;
+    }
+
+    std::filesystem::path path;
+    int number = -1;
+};
+
+}  // namespace
+
+std::string Read(const std::filesystem::path& file) {
+    return Descriptor(file, O_RDONLY).ReadAll();
+}
+
+void Replace(const std::filesystem::path& file, std::string_view contents) {
+    const auto folderPath = std::filesystem::absolute(file).parent_path();
+    std::filesystem::create_directories(folderPath);
+    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    folder.Lock();  // Two programs take turns at the one draft, and a killed one leaves no more than that behind.
+
+    const auto draftPath = std::filesystem::path(file).concat(".new");
+    try {
+        const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+        draft.WriteAll(contents);
+        draft.Sync();
+        std::filesystem::rename(draftPath, file);
+    } catch (const std::system_error&) {
+        unlink(draftPath.c_str());
+        throw;
+    }
+    folder.Sync();
+}
+
+}  // namespace Platform::Files
