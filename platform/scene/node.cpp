@@ -73,6 +73,7 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     const Vec3 oldPosition = position();
     const Quat oldRotation = rotation();
     const Vec3 oldScale = worldScale();
+    setAnchorOffset(Vec2(0));
     Lifecycle::Attach(Detach(), *parent);
     if (keepWorldPose) {
         setPosition(oldPosition);
@@ -111,6 +112,10 @@ void Node::setLocalPosition(Vec3 position) {
     if (position != std::exchange(localPosition_, position)) InvalidatePose();
 }
 
+void Node::setAnchorOffset(Vec2 offset) {
+    if (offset != std::exchange(anchorOffset_, offset)) InvalidatePose();
+}
+
 void Node::setLocalRotation(Quat rotation) {
     if (rotation != std::exchange(localRotation_, rotation)) InvalidatePose();
 }
@@ -120,7 +125,7 @@ void Node::setLocalScale(Vec3 scale) {
 }
 
 void Node::setPosition(Vec3 position) {
-    setLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+    setLocalPosition((parent_ ? parent_->InverseTransformPoint(position) : position) - Vec3(anchorOffset_, 0));
 }
 Quat Node::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -136,7 +141,7 @@ const Mat4& Node::localToWorld() const {
     if (std::exchange(poseStale, false)) {
         Mat4 local = glm::mat4_cast(localRotation_);
         for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
-        local[3] = Vec4(localPosition_, 1);
+        local[3] = Vec4(localPosition_ + Vec3(anchorOffset_, 0), 1);
         localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
         ++poseVersion_;
     }
@@ -159,7 +164,8 @@ Vec3 Node::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
-    Vec3 local = Inverse(localRotation_) * ((parent_ ? parent_->InverseTransformPoint(world) : world) - localPosition_);
+    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Vec3 local = Inverse(localRotation_) * (inParent - Vec3(anchorOffset_, 0) - localPosition_);
     for (int axis = 0; axis < 3; ++axis) local[axis] = localScale_[axis] == 0 ? 0 : local[axis] / localScale_[axis];
     return local;
 }

@@ -78,9 +78,7 @@ public:
     void setLocalScale(Vec3 scale);
     /// The point in the parent from which the local position counts. Only the UI's layout moves it.
     Vec2 anchorOffset() const { return anchorOffset_; }
-    void setAnchorOffset(Vec2 offset) {
-        if (std::exchange(anchorOffset_, offset) != offset) InvalidatePose();
-    }
+    void setAnchorOffset(Vec2 offset);
 
     Vec3 position() const { return localToWorld()[3]; }
     void setPosition(Vec3 position);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/input/action_command.h"
+#include "framework/input/gamepad/stick_repeat.h"
 #include "framework/input/input_layer.h"
 #include "framework/pnc/inventory/inventory_item.h"
 
@@ -95,7 +96,7 @@ private:
     int serial = 0;  ///< Of the newest pickup sequence, the only one that closes the bag.
     int animationCount = 0;
     bool inPickupSequence_ = false;
-    Time::Date toggleTime;
+    Controls::StickRepeat stickRepeat;
 };
 
 }  // namespace Tarnwick::PnC::Inventory
