@@ -40,14 +40,16 @@ public:
         float size = 1;
         float angle = 0;
         float spin = 0;
-        Color color;
+        std::optional<Color> color;  ///< in place of the emitter's
+
+        float progress() const { return InverseLerp(0, lifetime, age); }
     };
 
     /// Without one, a soft dot 16 units across.
     Asset<Sprite> sprite;
     /// Starts whenever it is enabled.
     bool playOnEnable = true;
-    /// Switches `rate` and `burst`; `Emit` always works.
+    /// Switches `rate` and `burst`; `Emit` needs only an enabled emitter.
     bool emitting = true;
     float rate = 0;  ///< particles a second, while playing
     int burst = 0;   ///< particles at the start of playing
@@ -97,11 +99,11 @@ protected:
 
 private:
     float Pick(Spread spread);
+    float ScaleOf(const Particle& particle) const;
     Mat4 particlesToWorld() const;
     Rect pictureRect() const;
 
     std::vector<Particle> particles_;
-    /// Its own, so that effects never change what the game draws from the shared source.
     Random random{0};
     bool playing = false;
     bool burstDue = false;

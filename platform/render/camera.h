@@ -57,6 +57,8 @@ public:
 
     /// The node's pose without its scale: x and y across the view, z into it.
     Mat4 viewToWorld() const;
+    /// A plane just behind the near one, for what fills the view: its origin is the middle, and the view is 1 high.
+    Mat4 frontOfView() const;
     Mat4 worldToClip() const;
     /// The near plane that is really used.
     float nearest() const;

@@ -56,6 +56,9 @@ public:
 
     explicit DrawList(const Camera& camera) : camera_(&camera) {}
 
+    /// Has every renderer that the camera sees add itself, in drawing order.
+    static DrawList Of(const Camera& camera);
+
     const Camera& camera() const { return *camera_; }
 
     /// For what is added from now on; null is the plain look. Each renderer starts with its own material and no clip.

@@ -32,7 +32,8 @@ private:
     /// Before flipping.
     Rect area() const;
     Vec2 flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
-    void DrawOverView(DrawList& list) const;
+    /// In the space of `Camera::frontOfView`.
+    Rect areaOver(const Camera& camera) const;
 };
 
 }  // namespace Platform

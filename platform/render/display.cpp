@@ -1,0 +1,74 @@
+#include "platform/render/display.h"
+
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/render/cursor.h"
+#include "platform/render/gl/painter.h"
+#include "platform/render/window/headless_context.h"
+#include "platform/render/window/system_cursor.h"
+#include "platform/render/window/window.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kHeadlessRefreshRate = 60;
+
+}  // namespace
+
+PLATFORM_SERVICE(Display);
+
+Display::Display()
+    : mode_{Engine::options().width, Engine::options().height, kHeadlessRefreshRate},
+      headlessFullscreen(Engine::options().fullscreen) {
+    if (Engine::options().headless) return;
+
+    window_ = std::make_unique<Window>(mode_.width, mode_.height, Engine::options().fullscreen);
+    systemCursor = std::make_unique<SystemCursor>();
+    painter = std::make_unique<Painter>();
+    FollowWindow();
+    Engine::on(Phase::Input).Add(this, &Display::FollowWindow);
+    Engine::on(Phase::Draw).Add(this, &Display::Draw);
+}
+
+Display::~Display() = default;
+
+bool Display::fullscreen() const {
+    return window_ ? window_->fullscreen() : headlessFullscreen;
+}
+
+void Display::SetMode(ScreenMode mode, bool fullscreen) {
+    if (mode.width <= 0 || mode.height <= 0) return;
+    if (window_) {
+        window_->SetMode(mode, fullscreen);
+        FollowWindow();
+    } else {
+        mode_ = {mode.width, mode.height, kHeadlessRefreshRate};
+        headlessFullscreen = fullscreen;
+    }
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    headlessFullscreen = fullscreen;
+    if (window_ && window_->fullscreen() != fullscreen) window_->SetFullscreen(fullscreen);
+}
+
+Bitmap Display::Capture() {
+    if (!painter) {
+        headlessContext = std::make_unique<HeadlessContext>();
+        painter = std::make_unique<Painter>();
+    }
+    return painter->Capture(mode_.width, mode_.height);
+}
+
+void Display::FollowWindow() {
+    if (const ScreenMode now = window_->mode(); now.width > 0 && now.height > 0) mode_ = now;
+}
+
+void Display::Draw() {
+    if (window_->minimised()) return;
+    systemCursor->Update(Cursor::shown(), cursor.image.get(), cursor.hotSpot);
+    painter->PaintWindow(mode_.width, mode_.height);
+    window_->Present(Application::current().vSyncCount);
+}
+
+}  // namespace Platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/assets/asset.h"
+#include "platform/render/screen.h"
+
+namespace Platform {
+
+class HeadlessContext;
+class Painter;
+class Sprite;
+class SystemCursor;
+class Window;
+
+/// The service behind `Screen` and `Cursor`: it owns the window and draws every frame into it. A headless run has no
+/// window, and no graphics at all until a picture is asked for.
+class Display {
+public:
+    struct CursorWish {
+        bool visible = true;
+        Asset<Sprite> image;
+        Vec2 hotSpot;
+    };
+
+    Display();
+    ~Display();
+
+    CursorWish cursor;
+
+    ScreenMode mode() const { return mode_; }
+    /// Null in a headless run.
+    Window* window() const { return window_.get(); }
+    bool fullscreen() const;
+
+    void SetMode(ScreenMode mode, bool fullscreen);
+    void SetFullscreen(bool fullscreen);
+    Bitmap Capture();
+
+private:
+    void FollowWindow();
+    void Draw();
+
+    ScreenMode mode_;
+    bool headlessFullscreen;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<HeadlessContext> headlessContext;
+    // These two need the context, so they come after it and go before it.
+    std::unique_ptr<SystemCursor> systemCursor;
+    std::unique_ptr<Painter> painter;
+};
+
+}  // namespace Platform

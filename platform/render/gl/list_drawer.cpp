@@ -1,0 +1,118 @@
+#include "platform/render/gl/list_drawer.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/gl/sprite_shaders.h"
+#include "platform/render/gl/texture_store.h"
+
+namespace Platform {
+namespace {
+
+using Corner = DrawList::Corner;
+
+/// For `glViewport` and `glScissor`.
+void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
+    const int x = RoundToInt(area.x);
+    const int y = RoundToInt(area.y);
+    set(x, y, std::max(0, RoundToInt(area.max().x) - x), std::max(0, RoundToInt(area.max().y) - y));
+}
+
+void SetBlend(DrawList::Blend blend) {
+    if (blend == DrawList::Blend::Replace) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, blend == DrawList::Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    SetArea(glScissor, *clip);
+}
+
+void SetEffect(const Program& program, const DrawList::State& state, const Rect& view) {
+    const SpriteEffect& effect = state.effect;
+    program.Set("opening", effect.opening);
+    program.Set("whiteness", effect.whiteness);
+    program.Set("glow", effect.glow);
+    program.Set("contrast", effect.contrast);
+    program.Set("brightness", effect.brightness);
+    program.Set("negative", effect.negative ? 1.0f : 0.0f);
+    program.Set("pictureAlpha", effect.hidePicture ? 0.0f : 1.0f);
+    program.Set("outline", Vec4(effect.outline.r, effect.outline.g, effect.outline.b, effect.outline.a));
+    program.Set("outlineReach", state.outlineReach);
+    program.Set("view", Vec4(view.min(), view.size()));
+}
+
+void SetAttribute(GLuint index, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+    glVertexAttribPointer(index, count, type, GL_TRUE, sizeof(Corner), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+ListDrawer::ListDrawer()
+    : layout(glGenVertexArrays, glDeleteVertexArrays),
+      buffer(glGenBuffers, glDeleteBuffers),
+      plain(SpriteShaders::kVertex, SpriteShaders::kPlain) {
+    glDisable(GL_DITHER);
+    glBindVertexArray(layout.get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
+    SetAttribute(0, 3, GL_FLOAT, offsetof(Corner, position));
+    SetAttribute(1, 2, GL_FLOAT, offsetof(Corner, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
+}
+
+void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear) {
+    const Camera& camera = list.camera();
+    SetArea(glViewport, camera.pixelRect());
+    if (clear) {
+        SetClip(camera.pixelRect());
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    glBindVertexArray(layout.get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.corners().size_bytes()), list.corners().data(),
+                 GL_STREAM_DRAW);
+    const Mat4 worldToClip = camera.worldToClip();
+    const Program* previous = nullptr;
+    for (const auto& [state, first, count] : list.batches()) {
+        const Program& program = UseProgramFor(state, camera);
+        if (std::exchange(previous, &program) != &program) program.Set("worldToClip", worldToClip);
+        textures.Bind(state.texture, state.repeats);
+        SetBlend(state.blend);
+        SetClip(state.clip);
+        glDrawArrays(GL_TRIANGLES, first, count);
+    }
+    SetClip(std::nullopt);
+}
+
+const Program& ListDrawer::UseProgramFor(const DrawList::State& state, const Camera& camera) {
+    if (state.effect == SpriteEffect()) {
+        plain.Use();
+        return plain;
+    }
+    const bool hasOutline = state.outlineReach != Vec2(0);
+    std::optional<Program>& program = hasOutline ? outlined : effects;
+    if (!program) {
+        program.emplace(SpriteShaders::kVertex,
+                        fmt::format("#define OUTLINE {:d}{}", hasOutline, SpriteShaders::kEffects));
+    }
+    program->Use();
+    SetEffect(*program, state, camera.pixelRect());
+    return *program;
+}
+
+}  // namespace Platform

@@ -1,0 +1,35 @@
+#include "platform/render/gl/render_target.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+namespace Platform {
+
+RenderTarget::RenderTarget(int width, int height)
+    : width(width),
+      height(height),
+      texture_(glGenTextures, glDeleteTextures),
+      framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
+    glBindTexture(GL_TEXTURE_2D, texture());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture(), 0);
+}
+
+Bitmap RenderTarget::Read() const {
+    Bitmap picture(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    // OpenGL gives the bottom row first.
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + width, &picture.at(0, height - 1 - y));
+    }
+    for (Pixel& pixel : picture.pixels) pixel.a = UINT8_MAX;
+    return picture;
+}
+
+}  // namespace Platform

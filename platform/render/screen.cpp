@@ -1,0 +1,69 @@
+#include "platform/render/screen.h"
+
+#include <fmt/core.h>
+
+#include "platform/core/engine.h"
+#include "platform/render/display.h"
+#include "platform/render/window/window.h"
+
+namespace Platform {
+
+std::string ScreenMode::ToString() const {
+    return fmt::format("{} x {} @ {}Hz", width, height, refreshRate);
+}
+
+namespace Screen {
+
+int width() {
+    return currentMode().width;
+}
+
+int height() {
+    return currentMode().height;
+}
+
+Vec2 size() {
+    return {width(), height()};
+}
+
+float aspect() {
+    return size().x / size().y;
+}
+
+Vec2 FromWindowPoint(Vec2 point) {
+    if (const Window* window = Engine::Get<Display>().window()) point *= size() / window->pointSize();
+    return {point.x, size().y - point.y};
+}
+
+ScreenMode currentMode() {
+    return Engine::Get<Display>().mode();
+}
+
+std::vector<ScreenMode> modes() {
+    if (const Window* window = Engine::Get<Display>().window()) return window->displayModes();
+    const int rate = currentMode().refreshRate;
+    return {{1024, 768, rate}, {1280, 720, rate}, {1600, 900, rate}, {1920, 1080, rate}};
+}
+
+void SetMode(ScreenMode mode, bool fullscreen) {
+    Engine::Get<Display>().SetMode(mode, fullscreen);
+}
+
+bool fullscreen() {
+    return Engine::Get<Display>().fullscreen();
+}
+
+void setFullscreen(bool fullscreen) {
+    Engine::Get<Display>().SetFullscreen(fullscreen);
+}
+
+int displayCount() {
+    return Engine::Get<Display>().window() ? Window::displayCount() : 1;
+}
+
+Bitmap Capture() {
+    return Engine::Get<Display>().Capture();
+}
+
+}  // namespace Screen
+}  // namespace Platform

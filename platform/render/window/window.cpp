@@ -1,0 +1,132 @@
+#include "platform/render/window/window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include <SDL.h>
+
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SDL_Window* Open(int width, int height, bool fullscreen) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Vesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+    return window;
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display to open a window on");
+    }
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(int width, int height, bool fullscreen)
+    : window(Open(width, height, fullscreen), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) Fail("the display offers no OpenGL ES 3");
+}
+
+ScreenMode Window::mode() const {
+    SDL_DisplayMode shown{};
+    SDL_GetCurrentDisplayMode(display(), &shown);
+    ScreenMode mode{.refreshRate = shown.refresh_rate};
+    SDL_GL_GetDrawableSize(window.get(), &mode.width, &mode.height);
+    return mode;
+}
+
+Vec2 Window::pointSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {width, height};
+}
+
+bool Window::minimised() const {
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+std::vector<ScreenMode> Window::displayModes() const {
+    std::vector<ScreenMode> modes;
+    for (int i = 0; i < SDL_GetNumDisplayModes(display()); ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display(), i, &mode) == 0) modes.push_back({mode.w, mode.h, mode.refresh_rate});
+    }
+    std::ranges::sort(modes);
+    modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
+    return modes;
+}
+
+int Window::displayCount() {
+    return std::max(1, SDL_GetNumVideoDisplays());
+}
+
+void Window::SetMode(ScreenMode mode, bool fullscreen) {
+    if (!fullscreen) {
+        SetFullscreen(false);
+        const float pointsPerPixel = pointSize().x / static_cast<float>(std::max(1, this->mode().width));
+        const Vec2 points = Vec2(mode.width, mode.height) * pointsPerPixel;
+        SDL_SetWindowSize(window.get(), RoundToInt(points.x), RoundToInt(points.y));
+        return;
+    }
+    const SDL_DisplayMode wanted{0, mode.width, mode.height, mode.refreshRate, nullptr};
+    SDL_DisplayMode nearest{};
+    const bool switched = SDL_GetClosestDisplayMode(display(), &wanted, &nearest) &&
+                          SDL_SetWindowDisplayMode(window.get(), &nearest) == 0 &&
+                          SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN) == 0;
+    if (!switched) {
+        Log::Warning("The display cannot show {}", mode.ToString());
+        SetFullscreen(true);
+    }
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Cannot switch full screen: {}", SDL_GetError());
+    }
+}
+
+void Window::Present(int vSyncCount) {
+    if (std::exchange(swapInterval, vSyncCount) != vSyncCount && SDL_GL_SetSwapInterval(vSyncCount) != 0) {
+        SDL_GL_SetSwapInterval(std::min(vSyncCount, 1));
+    }
+    SDL_GL_SwapWindow(window.get());
+}
+
+int Window::display() const {
+    return std::max(0, SDL_GetWindowDisplayIndex(window.get()));
+}
+
+}  // namespace Platform
