@@ -7,7 +7,7 @@
 #include "framework/input/input_layer.h"
 #include "framework/scene/areas/action_zone_strategies.h"
 
-namespace Tarnwick::UI {
+namespace Tarnwick::HUD {
 class ItemSelector;
 }
 
@@ -36,7 +36,7 @@ public:
                                                      Controls::ActionCommand::LOOK};
     ToggleStrategy strategy = ToggleStrategy::Default;
     Controls::InputLayer inputLayer = Controls::InputLayer::PointAndClick;
-    Ref<UI::ItemSelector> itemSelector;
+    Ref<HUD::ItemSelector> itemSelector;
 
     InteractionItems allInteractions;   ///< as last handed over
     InteractionItems usedInteractions;  ///< those on offer, best first

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/core/settings/level.h"
+#include "framework/ui/forward.h"
+
+namespace Tarnwick::UI::Menus {
+
+/// One chapter's button.
+class LevelSelectButton : public Component {
+public:
+    static void Describe(Type<LevelSelectButton>& type);
+
+    Settings::Level level = Settings::Level::None;
+    Ref<Image> image;
+    Asset<Sprite> activeSprite;  ///< Shown when unlocked, unless the chapter has a loading picture of its own.
+    Asset<Sprite> inactiveSprite;
+    Event<LevelSelectButton&> onClick;
+
+    bool isLocked() const;
+
+    void OnClick();
+    void UpdateButton();
+    void UnlockLevel();
+    void LockLevel();
+
+protected:
+    void OnCreate() override;
+
+private:
+    Asset<Sprite> unlockedPicture() const;
+
+    Ref<Button> button;
+};
+
+}  // namespace Tarnwick::UI::Menus
