@@ -1,5 +1,7 @@
 #include "platform/audio/sound_bank.h"
 
+#include <utility>
+
 #include "platform/assets/data.h"
 #include "platform/audio/bus_tree.h"
 #include "platform/core/engine.h"

@@ -1,5 +1,7 @@
 #include "platform/audio/sound_playback.h"
 
+#include <utility>
+
 #include "platform/audio/bus_tree.h"
 #include "platform/audio/output/speakers.h"
 #include "platform/audio/output/voice.h"

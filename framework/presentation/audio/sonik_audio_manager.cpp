@@ -1,5 +1,7 @@
 #include "framework/presentation/audio/sonik_audio_manager.h"
 
+#include <utility>
+
 #include "framework/core/settings/game_settings.h"
 #include "framework/core/settings/level_settings.h"
 #include "framework/core/singleton.h"

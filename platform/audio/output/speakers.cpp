@@ -1,5 +1,7 @@
 #include "platform/audio/output/speakers.h"
 
+#include <utility>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>

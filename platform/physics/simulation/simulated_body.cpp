@@ -1,5 +1,7 @@
 #include "platform/physics/simulation/simulated_body.h"
 
+#include <utility>
+
 #include <box2d/box2d.h>
 
 #include "platform/physics/polygon.h"

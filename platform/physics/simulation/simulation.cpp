@@ -1,5 +1,7 @@
 #include "platform/physics/simulation/simulation.h"
 
+#include <utility>
+
 #include <box2d/box2d.h>
 
 #include "platform/physics/joint.h"

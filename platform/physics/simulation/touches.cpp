@@ -1,5 +1,7 @@
 #include "platform/physics/simulation/touches.h"
 
+#include <utility>
+
 #include "platform/core/log.h"
 
 namespace Platform {

@@ -1,5 +1,7 @@
 #include "framework/presentation/audio/tracks/sonik_event_track.h"
 
+#include <utility>
+
 #include "framework/pnc/flags/game_event.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/application.h"
