@@ -16,7 +16,7 @@ namespace Cam { class PopupCam; }
 namespace ClipRefs { class ClipRef; class FlimmerClipRef; }
 namespace Components { class MiniGame; class ReferenceHelper; }
 namespace Controls { class AControls; class ControlsSettings; class InputControllerManager; }
-namespace Effects { class ClicksEmitter; }
+namespace AnimationEffects { class ClicksEmitter; }
 namespace Flimmers { class FlimmerAnimatorLayerChanger; }
 namespace Hints { class HintManager; }
 namespace HUD { class CinematicBlack; class Hud; class InventoryHudButton; struct HudImageBank; }

@@ -78,7 +78,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    Routine WireHud(bool add);
+    Routine WireHudWhenReady(bool add);
+    void WireHud(bool add);
     void SwitchControlsOn();
     void SwitchControlsOff();
 };

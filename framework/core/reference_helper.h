@@ -23,6 +23,8 @@ public:
     static ReferenceHelper* S() { return instance(); }
     /// What components wait for before they subscribe: `co_await Until(&ReferenceHelper::isInitialized)`.
     static bool isInitialized();
+    /// The HUD of the scene; null while there is none, or no registry.
+    static HUD::Hud* currentHud();
 
     // A scene may set these; what it leaves out is searched for.
     std::vector<Ref<PnC::States::StateMachine>> stateMachines;
@@ -56,7 +58,7 @@ public:
     Audio::AudioManager* audioManager() const;
     Loader::Loader* loader() const;
     Controls::ControlsSettings* controlSettings() const;
-    Effects::ClicksEmitter* clicks() const;
+    AnimationEffects::ClicksEmitter* clicks() const;
     HUD::CinematicBlack* cinematicBlack() const;
     Utils::SceneLoader* sceneLoader() const;
 
@@ -88,7 +90,7 @@ private:
     mutable Ref<Audio::AudioManager> audioManager_;
     mutable Ref<Loader::Loader> loader_;
     mutable Ref<Controls::ControlsSettings> controlSettings_;
-    mutable Ref<Effects::ClicksEmitter> clicks_;
+    mutable Ref<AnimationEffects::ClicksEmitter> clicks_;
     mutable Ref<HUD::CinematicBlack> cinematicBlack_;
     mutable Ref<Utils::SceneLoader> sceneLoader_;
 };

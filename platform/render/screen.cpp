@@ -57,6 +57,10 @@ void setFullscreen(bool fullscreen) {
     Engine::Get<Display>().SetFullscreen(fullscreen);
 }
 
+void KeepAwake() {
+    if (Engine::Get<Display>().window()) Window::KeepAwake();
+}
+
 int displayCount() {
     return Engine::Get<Display>().window() ? Window::displayCount() : 1;
 }

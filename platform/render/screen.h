@@ -38,6 +38,8 @@ void SetMode(ScreenMode mode, bool fullscreen);
 bool fullscreen();
 void setFullscreen(bool fullscreen);
 int displayCount();
+/// Keeps the display from dimming or sleeping.
+void KeepAwake();
 
 /// Draws the scene as it is now and reads the pixels back. A headless run starts its graphics on the first call.
 /// Throws when there are none to be had.

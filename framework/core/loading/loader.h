@@ -18,7 +18,7 @@ struct LoadingEntry {
     /// Left out, the entry holds wherever the player comes from.
     std::optional<Settings::Level> fromLevel;
     Settings::Level toLevel = Settings::Level::None;
-    /// A sprite's name: the picture is in memory only while it shows.
+    /// A sprite's name, loaded when it is needed. The default picture stands in for one that does not exist.
     std::string texture;
 };
 

@@ -110,6 +110,9 @@ protected:
 private:
     Routine SetUp();
     void Subscribe(Components::ReferenceHelper& registry);
+    void Restore(const Json& snapshot);
+    void KeepAsAutosave(const std::string& json);
+    static std::string ManualSaveKey();
 
     bool setUp = false;
 };

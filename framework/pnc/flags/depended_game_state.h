@@ -19,6 +19,8 @@ public:
     bool IsConditionsOk() const;
     void SetEnabled(bool on);
     void TryUpdateState() { SetEnabled(IsConditionsOk()); }
+    /// For authoring: takes the first other component of its node as `toAffect`, and disables it.
+    void Reset();
 
 protected:
     void OnCreate() override;

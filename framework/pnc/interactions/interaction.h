@@ -79,6 +79,9 @@ public:
     bool isActiveByControls() const;
     /// Whether it is about using an item.
     bool inventoryInteraction() const;
+    /// Whether it runs only when an item is used on it.
+    bool waitsForItem() const { return inventoryInteraction() && !implicitUseItem; }
+    bool Accepts(const Inventory::InventoryItem* item) const;
     bool conditionsOk() const;
 
     /// Runs it whatever its conditions say.
@@ -90,6 +93,8 @@ public:
     void SetEvents();
     void AddToPending();
     void OnOwnerPanelClick(Inventory::Owner owner);
+    /// For authoring: takes as `characterMarker` the place where the segment first puts the character.
+    void SetCharacterMarker();
 
 protected:
     void OnEnable() override;
@@ -99,6 +104,7 @@ protected:
     bool Refuses(const Callback& onDone) const;
 
 private:
+    bool Supports(Controls::ControlType type) const;
     bool ItemsOk() const;
     void JumpTimeline();
     void Report();

@@ -44,6 +44,8 @@ public:
     bool hasInputEvents() const { return !inputEvents.empty() || !actionCommand.empty(); }
     bool hasActionZones() const { return !actionZones.empty(); }
     bool isLeaveInteraction() const;
+    bool Lists(const Area::Hotspot* hotspot) const;
+    bool IsOfferedAt(const Area::ActionZone* zone) const;
     /// Throws when there is neither a selector nor an action zone.
     Vec3 selectionPosition() const;
     std::vector<Ref<Area::ActionZone>> allZones() const;

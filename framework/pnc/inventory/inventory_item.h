@@ -18,6 +18,7 @@ public:
 
     Asset<Sprite> inventorySprite;
     Owner owner = Owner::All;
+    /// The bag's picture unless set.
     Asset<Sprite> cursorSprite;
     bool startTaken = false;
     /// The bag makes no show of picking it up.

@@ -82,15 +82,15 @@ public:
 
     /// The scene's main inventory and its click feedback; either may be null.
     static Inventory::Inventory* inventory();
-    static Effects::ClicksEmitter* clicks();
+    static AnimationEffects::ClicksEmitter* clicks();
 
-    void OnHotspotClick(Hotspot* hotspot);
-    void OnHotspotDown(Hotspot* hotspot);
-    void OnHotspotUp(Hotspot* hotspot);
-    void OnHotspotEnter(Hotspot* hotspot);
-    void OnHotspotLeave(Hotspot* hotspot);
-    void OnHotspotSwipe(Hotspot* hotspot, Hotspot::Direction direction);
-    void OnHotspotUseItem(Hotspot* hotspot, Inventory::InventoryItem* item);
+    void OnHotspotClick(Hotspot& hotspot);
+    void OnHotspotDown(Hotspot& hotspot);
+    void OnHotspotUp(Hotspot& hotspot);
+    void OnHotspotEnter(Hotspot& hotspot);
+    void OnHotspotLeave(Hotspot& hotspot);
+    void OnHotspotSwipe(Hotspot& hotspot, Hotspot::Direction direction);
+    void OnHotspotUseItem(Hotspot& hotspot, Inventory::InventoryItem& item);
     void OnActionCommand(Controls::InputLayer layer, Controls::ActionCommand command);
     void OnMovementEvent(Controls::InputLayer layer, Vec2 movement);
     void OnInventoryUseItem();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,20 +138,20 @@ public:
 
     // Pointer play (timeline_state_pointer.cpp). True when the event did something.
 
-    virtual bool OnHotspotClick(Hotspot* hotspot);
-    bool OnHotspotDown(Hotspot* hotspot);
-    bool OnHotspotUp(Hotspot* hotspot);
-    bool OnHotspotSwipe(Hotspot* hotspot, Hotspot::Direction direction);
-    bool OnHotspotUseItem(Hotspot* hotspot, InventoryItem* item);
-    void OnHotspotEnter(Hotspot* hotspot);
-    void OnHotspotLeave(Hotspot* hotspot);
+    virtual bool OnHotspotClick(Hotspot& hotspot);
+    bool OnHotspotDown(Hotspot& hotspot);
+    bool OnHotspotUp(Hotspot& hotspot);
+    bool OnHotspotSwipe(Hotspot& hotspot, Hotspot::Direction direction);
+    bool OnHotspotUseItem(Hotspot& hotspot, InventoryItem& used);
+    void OnHotspotEnter(Hotspot& hotspot);
+    void OnHotspotLeave(Hotspot& hotspot);
     void WalkToPoint(Vec3 screenPoint);
     ActionCommand getCursorCommand() const;
 
     // Commands and movement (timeline_state_commands.cpp)
 
     void OnActionCommand(ActionCommand command);
-    bool OnActionZoneUseItem(ActionZone* zone, InventoryItem* item);
+    bool OnActionZoneUseItem(ActionZone* zone, InventoryItem* used);
     void OnCustomHUDClick(int index);
     void OnBackHUDClick() { OnActionCommand(ActionCommand::BACK); }
     void SayNo();
@@ -167,6 +168,7 @@ private:
     InteractionItem* FindItem(const ItemTest& test) const;
     /// Runs that item; false when there is none.
     bool RunItem(const ItemTest& test);
+    static const Controls::InputControllerManager& input();
     bool ownsInputLayer() const;
     bool takesPointer() const;
 
@@ -182,17 +184,20 @@ private:
     static Routine ResumeNextFrame(Ref<TimelineState> state);
 
     void SetUpSelection();
-    void RestoreSelection();
-    void SelectNearest(const ActionZone& zone);
+    Area::ActionZoneSelector* zoneSelector() const;
+    InteractionItem* HeirOf(InteractionItem& item) const;
+    InteractionItem* NearestItem(const ActionZone& zone) const;
+    void SelectItem(InteractionItem* item);
     void OfferZones();
     void SelectZoneAtCharacter();
 
     void DoPendingClicks();
     Routine Freewalking();
     Vec3 WorldPointAt(Vec3 screenPoint) const;
-    InteractionItem* HoveredItem(const Hotspot* hotspot) const;
+    void Highlight(const Hotspot& hotspot, bool on);
 
     bool RunCommandItem(ActionCommand command, const ActionZone* zone);
+    void EndRefusal();
     bool MatchesMovement(const InteractionItem& item, Vec2 direction) const;
 
     Ref<StateMachine> stateMachine_;

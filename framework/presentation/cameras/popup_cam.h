@@ -17,7 +17,7 @@ class Fader;
 namespace Tarnwick::Cam {
 
 /// The camera of a view that pops up over the scene. It zooms in when shown and out when hidden.
-class PopupCam : public Component, public ISavable {
+class PopupCam : public Component, public Save::ISavable {
 public:
     static void Describe(Type<PopupCam>& type);
 

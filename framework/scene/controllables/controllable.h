@@ -10,7 +10,7 @@
 namespace Tarnwick::PnC::Controllables {
 
 /// Whatever cut-scenes, interactions and the player can move about the stage. Callers never know which kind it is.
-class Controllable : public Component, public ISavable {
+class Controllable : public Component, public Save::ISavable {
 public:
     /// May be empty.
     using Callback = std::function<void()>;

@@ -89,6 +89,10 @@ std::vector<ScreenMode> Window::displayModes() const {
     return modes;
 }
 
+void Window::KeepAwake() {
+    SDL_DisableScreenSaver();
+}
+
 int Window::displayCount() {
     return std::max(1, SDL_GetNumVideoDisplays());
 }

@@ -22,6 +22,7 @@ public:
     bool fullscreen() const;
     std::vector<ScreenMode> displayModes() const;
     static int displayCount();
+    static void KeepAwake();
 
     void SetMode(ScreenMode mode, bool fullscreen);
     /// Keeps the display's own mode.

@@ -1,0 +1,294 @@
+#include "framework/pnc/states/state_machine.h"
+
+#include <algorithm>
+
+#include "framework/core/loading/scene_loader.h"
+#include "framework/core/reference_helper.h"
+#include "framework/core/save/game_data.h"
+#include "framework/core/settings/game_settings.h"
+#include "framework/input/input_controller_manager.h"
+#include "framework/input/input_layer_manager.h"
+#include "framework/pnc/interactions/interaction_item.h"
+#include "framework/pnc/inventory/inventory.h"
+#include "framework/pnc/states/timeline_state_game.h"
+#include "framework/pnc/timeline/timeline_controller.h"
+#include "framework/presentation/effects/clicks_emitter.h"
+#include "framework/scene/areas/action_zones_manager.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+#include "platform/ui/canvas.h"
+
+namespace Tarnwick::PnC::States {
+namespace {
+
+using AnimationEffects::ClicksEmitter;
+using Components::ReferenceHelper;
+using Controls::ActionCommand;
+
+void Feedback(void (ClicksEmitter::*kind)(Vec3), const Area::Hotspot& hotspot) {
+    if (ClicksEmitter* clicks = StateMachine::clicks()) (clicks->*kind)(hotspot.clickPoint());
+}
+
+std::string PointText(Vec3 point) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+}
+
+/// Null when the level cannot be loaded now; nothing may then be changed on its account.
+Utils::SceneLoader* LoaderFor(Settings::Level level) {
+    const Ref loader = Ref(ReferenceHelper::instance())->sceneLoader();
+    return Utils::SceneLoader::CanLoad(level) && !loader->isLoading ? loader.get() : nullptr;
+}
+
+}  // namespace
+
+PLATFORM_TYPE(StateMachine, Component);
+
+void StateMachine::Describe(Type<StateMachine>& type) {
+    type.Field("inputLayer", &StateMachine::inputLayer)
+        .Field("cam", &StateMachine::cam)
+        .Field("hotspotsRoot", &StateMachine::hotspotsRoot)
+        .Field("timelineController", &StateMachine::timelineController)
+        .Field("defaultState", &StateMachine::defaultState)
+        .Field("customZoneManager", &StateMachine::customZoneManager)
+        .Field("ignore", &StateMachine::ignore)
+        .Operation("SetIgnore", &StateMachine::SetIgnore)
+        .Operation("ShowHotspots", &StateMachine::ShowHotspots)
+        .Operation("HideHotspots", &StateMachine::HideHotspots)
+        .Operation("ClearPendingClick", &StateMachine::ClearPendingClick)
+        .Operation("RefreshState", &StateMachine::RefreshState)
+        .Operation("LoadLevel", &StateMachine::LoadLevel);
+}
+
+Inventory::Inventory* StateMachine::inventory() {
+    const auto* registry = ReferenceHelper::instance();
+    return registry ? registry->inventory.get() : nullptr;
+}
+
+ClicksEmitter* StateMachine::clicks() {
+    const auto* registry = ReferenceHelper::instance();
+    return registry ? registry->clicks() : nullptr;
+}
+
+void StateMachine::OnFirstFrame() {
+    Start(SetUp());
+}
+
+Routine StateMachine::SetUp() {
+    co_await Until(&ReferenceHelper::currentHud);
+    AdoptStates();
+    if (hotspotsRoot) AdoptHotspots();
+
+    if (auto* bag = inventory()) {
+        bag->onRefresh.AddOnce(this, &StateMachine::OnRefreshInventoryItem);
+        bag->onUseItem.AddOnce(this, &StateMachine::OnInventoryUseItem);
+    }
+    if (auto* input = Controls::InputControllerManager::S()) {
+        input->onActionCommand.Add(this, &StateMachine::OnActionCommand);
+        input->onMovementEvent.Add(this, &StateMachine::OnMovementEvent);
+        input->onInputControlChange.Add(this, &StateMachine::RefreshStateOnControllerChange);
+    }
+}
+
+std::vector<TimelineState*> StateMachine::GetAllStates() const {
+    return node().FindAllBelow<TimelineState>(Search::IncludeInactive);
+}
+
+void StateMachine::AdoptStates() {
+    for (TimelineState* state : GetAllStates()) {
+        states.push_back(state);
+        state->setStateMachine(this);
+        state->onUpdate.Add(this, &StateMachine::State_OnUpdate);
+        if (state->isDefault && !defaultState) defaultState = state;
+        state->Init();
+    }
+}
+
+void StateMachine::AdoptHotspots() {
+    if (const auto* canvas = hotspotsRoot->Get<Canvas>(); canvas && !cam) cam = canvas->viewCamera();
+
+    const auto adopt = [this](Hotspot* hotspot) {
+        if (!hotspot || std::ranges::find(hotSpots, hotspot) != hotSpots.end()) return;
+        hotSpots.push_back(hotspot);
+        hotspot->onClick.Add(this, &StateMachine::OnHotspotClick);
+        hotspot->onSwipe.Add(this, &StateMachine::OnHotspotSwipe);
+        hotspot->onUseItem.Add(this, &StateMachine::OnHotspotUseItem);
+        hotspot->onDown.Add(this, &StateMachine::OnHotspotDown);
+        hotspot->onUp.Add(this, &StateMachine::OnHotspotUp);
+        hotspot->onPointerEnter.Add(this, &StateMachine::OnHotspotEnter);
+        hotspot->onPointerLeave.Add(this, &StateMachine::OnHotspotLeave);
+        hotspot->Deactivate();
+    };
+    std::ranges::for_each(hotspotsRoot->FindAllBelow<Hotspot>(Search::IncludeInactive), adopt);
+    for (const auto& state : states) {
+        std::ranges::for_each(state->freewalkHotspots, adopt);
+        std::ranges::for_each(state->hotspots, adopt);
+    }
+}
+
+void StateMachine::State_OnUpdate(TimelineState* state) {
+    TimelineState* previous = activeState_;
+    if (state == previous) return;
+    if (previous) {
+        previous->OnExit();
+        onExitState(previous);
+    }
+    activeState_ = state;
+    if (state) state->OnEnter();
+    onChangeState(state);
+}
+
+void StateMachine::RefreshState() {
+    if (activeState_) activeState_->Refresh();
+}
+
+void StateMachine::AfterLoad() {
+    if (activeState_) activeState_->AfterLoad();
+}
+
+void StateMachine::RefreshStateOnControllerChange(Settings::InputScheme) {
+    // Entering a game's state again would restart the game.
+    if (!dynamic_cast<TimelineStateGame*>(activeState())) RefreshState();
+}
+
+void StateMachine::setCurrentMarker(const std::string& label) {
+    if (timelineController) timelineController->currentMarker = label;
+}
+
+Interactions::InteractionItem* StateMachine::selectedInteraction() const {
+    return activeState_ ? activeState_->selectedInteraction() : nullptr;
+}
+
+ActionCommand StateMachine::getCursorCommand() const {
+    return activeState_ ? activeState_->getCursorCommand() : ActionCommand::NONE;
+}
+
+void StateMachine::SetIgnore(bool value) {
+    if (value != ignore) {
+        if (hotspotsRoot) hotspotsRoot->SetActive(!value);
+        if (customZoneManager) customZoneManager->SetIgnore(value);
+    }
+    ignore = value;
+}
+
+void StateMachine::ShowHotspots() {
+    if (!activeState_) return;
+    for (const auto& hotspot : activeState_->activeHotSpots()) hotspot->ShowHint();
+}
+
+void StateMachine::HideHotspots() {
+    for (const auto& hotspot : hotSpots) hotspot->HideHint();
+}
+
+void StateMachine::Autosave(bool force) {
+    if (!ignore) onAutosave(force);
+}
+
+void StateMachine::LoadLevel(Settings::Level level) {
+    auto* loader = LoaderFor(level);
+    if (!loader) return;
+    onLoadLevel(level);
+    loader->Load(level, false);
+}
+
+void StateMachine::LoadLevelJson(const std::string& json) {
+    const Settings::Level level = Save::GameData::ExtractLevel(json);
+    auto* loader = level == Settings::Level::None ? nullptr : LoaderFor(level);
+    if (!loader) return;
+    Settings::GameSettings::UnlockLevel(level);
+    onLoadLevel(level);
+    loader->LoadLevelJson(json);
+}
+
+Json StateMachine::ToDict() const {
+    return Json::Map(
+        {{"lastIdle", lastIdle_.empty() ? Json() : Json(lastIdle_)}, {"ignore", ignore ? "True" : "False"}});
+}
+
+void StateMachine::FromDict(const Json& record) {
+    if (record.isNull() || record.members().empty()) return;
+    if (const Json* idle = record.Find("lastIdle"); idle && !idle->isNull()) {
+        lastIdle_ = idle->ToText();
+        if (const Json* ignored = record.Find("ignore")) SetIgnore(ignored->AsBool());
+    }
+    RefreshState();
+}
+
+bool StateMachine::receiveInput() const {
+    const auto* layers = Controls::InputLayerManager::S();
+    return activeState_ && layers && Controls::InputByLayerHelper::Contains(inputLayer, layers->currentLayer());
+}
+
+bool StateMachine::stateIsFree() const {
+    return !activeState_->blockAllInteractions && !activeState_->interacting();
+}
+
+void StateMachine::OnHotspotClick(Hotspot& hotspot) {
+    if (!listening()) return;
+    TimelineState& state = *activeState_;
+    if (state.blockAllInteractions && !state.allowPendingClicks) return;
+
+    Log::Info("Click {} State: {}", hotspot.name(), state.name());
+    if (state.blockAllInteractions) {
+        Feedback(&ClicksEmitter::Bad, hotspot);
+        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::wall()};
+    } else if (state.interacting()) {
+        Log::Info("Click {} State: {}  while interacting", hotspot.name(), state.name());
+    } else if (state.OnHotspotClick(hotspot)) {
+        Feedback(hotspot.freewalk ? &ClicksEmitter::Walk : &ClicksEmitter::Good, hotspot);
+    } else {
+        Feedback(&ClicksEmitter::Bad, hotspot);
+    }
+}
+
+void StateMachine::OnHotspotDown(Hotspot& hotspot) {
+    if (!listening()) return;
+    Log::Info("Down {}  {}", hotspot.name(), PointText(hotspot.clickPoint()));
+    if (!stateIsFree()) return;
+    if (hotspot.freewalk) Feedback(&ClicksEmitter::Walk, hotspot);
+    activeState_->OnHotspotDown(hotspot);
+}
+
+void StateMachine::OnHotspotUp(Hotspot& hotspot) {
+    if (!listening()) return;
+    Log::Info("Up {}  {}", hotspot.name(), PointText(hotspot.clickPoint()));
+    if (stateIsFree()) activeState_->OnHotspotUp(hotspot);
+}
+
+void StateMachine::OnHotspotSwipe(Hotspot& hotspot, Hotspot::Direction direction) {
+    if (!listening()) return;
+    Log::Info("Swipe {}  {}", hotspot.name(), EnumName(direction));
+    if (stateIsFree() && activeState_->OnHotspotSwipe(hotspot, direction)) Feedback(&ClicksEmitter::Good, hotspot);
+}
+
+void StateMachine::OnHotspotUseItem(Hotspot& hotspot, Inventory::InventoryItem& item) {
+    if (!listening()) return;
+    Log::Info("UseItem {}  {}", hotspot.name(), item.name());
+    if (stateIsFree() && activeState_->OnHotspotUseItem(hotspot, item)) Feedback(&ClicksEmitter::Good, hotspot);
+}
+
+void StateMachine::OnHotspotEnter(Hotspot& hotspot) {
+    if (listening() && stateIsFree()) activeState_->OnHotspotEnter(hotspot);
+}
+
+void StateMachine::OnHotspotLeave(Hotspot& hotspot) {
+    if (activeState_) activeState_->OnHotspotLeave(hotspot);
+}
+
+// Commands are judged by the layer that is on top now, not by the one they were stamped with.
+void StateMachine::OnActionCommand(Controls::InputLayer, ActionCommand command) {
+    if (listening()) activeState_->OnActionCommand(command);
+}
+
+void StateMachine::OnMovementEvent(Controls::InputLayer, Vec2 movement) {
+    if (listening()) activeState_->OnMovementEvent(movement);
+}
+
+void StateMachine::OnInventoryUseItem() {
+    OnActionCommand(inputLayer, ActionCommand::USE);
+}
+
+void StateMachine::OnRefreshInventoryItem() {
+    if (activeState_) activeState_->RefreshInventory();
+}
+
+}  // namespace Tarnwick::PnC::States
