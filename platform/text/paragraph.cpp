@@ -98,7 +98,7 @@ std::vector<Paragraph::Span> Paragraph::Pieces(float splitAbove) const {
     std::vector<Span> pieces;
     std::size_t begin = 0;
     for (std::size_t end = 1; end <= text.size(); ++end) {
-        if (end < text.size() && breakAfter[end - 1] > LINEBREAK_ALLOWBREAK) continue;
+        if (end < text.size() && !MayBreakAfter(end - 1)) continue;
         if (Width(Trimmed({begin, end})) > splitAbove) {
             for (std::size_t next = begin + 1; next < end; ++next) {
                 if (advances[next] > 0 && text[next] != U' ') pieces.push_back({std::exchange(begin, next), next});
@@ -107,6 +107,11 @@ std::vector<Paragraph::Span> Paragraph::Pieces(float splitAbove) const {
         pieces.push_back({std::exchange(begin, end), end});
     }
     return pieces;
+}
+
+bool Paragraph::MayBreakAfter(std::size_t character) const {
+    // The rules are made for reading order: backwards they would part a question mark from its word.
+    return readsFromTheEnd ? text[character] == U' ' : breakAfter[character] <= LINEBREAK_ALLOWBREAK;
 }
 
 Paragraph::Span Paragraph::Trimmed(Span span) const {

@@ -30,6 +30,7 @@ private:
     void PutInVisualOrder(std::vector<Span>& runs) const;
     std::vector<ShapedGlyph> Shape(Span run) const;
     std::vector<Span> Pieces(float splitAbove) const;
+    bool MayBreakAfter(std::size_t character) const;
     Span Trimmed(Span span) const;
 
     std::u32string text;

@@ -89,7 +89,7 @@ void InventoryItemView::RefreshImage() {
 }
 
 void InventoryItemView::ShowPicture(bool inUse) {
-    icon->sprite = inUse && item_->cursorSprite ? item_->cursorSprite : item_->inventorySprite;
+    icon->sprite = inUse ? item_->cursorSprite : item_->inventorySprite;
     if (selectedMark) selectedMark->SetActive(inUse && !isDragging_);
 }
 

@@ -22,7 +22,7 @@ void InventoryUseEffects::ShowUseItem(Vec3 position) {
     Node& copy = cutoutItemToShowWhenUse->Clone();
     copy.setPosition(position);
     const Ref picture = copy.FindBelow<SpriteRenderer>(Search::IncludeInactive);
-    picture->sprite = item->cursorSprite ? item->cursorSprite : item->inventorySprite;
+    picture->sprite = item->cursorSprite;
     copy.SetActive(true);
 }
 

@@ -53,11 +53,11 @@ TEST_F(Text, ShrinksOnlyAsFarAsItMust) {
 }
 
 TEST_F(Text, ShowsRightToLeftTheSameByEitherRoad) {
-    const std::string hebrew = "אבג 12 דהו";
+    const std::string hebrew = "אבג 12 דהו?";
     for (const float width : {500.0f, 130.0f}) {
         const auto ordered = Lines(Set(hebrew, {width, 400}, TextDirection::RightToLeft));
         EXPECT_EQ(Lines(Set(ShapeRightToLeft(hebrew, Digits::Western), {width, 400})), ordered);
-        EXPECT_EQ(ordered.front(), width > 200 ? "והד 12 גבא" : "12 גבא");
+        EXPECT_EQ(ordered.front(), width > 200 ? "?והד 12 גבא" : "12 גבא");
     }
 }
 
