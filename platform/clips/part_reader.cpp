@@ -49,7 +49,7 @@ public:
         : written(written), settings(written["parts"]), design(design) {}
 
     void Read() {
-        ReadArt(written.Require("art"));
+        if (written.Has("art")) ReadArt(written["art"]);
         const Vec2 origin = ReadOrigin();
         for (Drawing& drawing : design.drawings) drawing.place -= origin;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/scenes.h"
 #include "platform/scene/type.h"
 
 namespace Platform {
@@ -50,6 +51,19 @@ public:
     T Require(std::string_view key) {
         data_.Require(key);
         return Get<T>(key);
+    }
+
+    /// The node of the `T` that lies nearest to the owner, for verbs that do not name theirs. Null when there is none.
+    template <class T>
+    Node* NodeOfNearest() const {
+        T* found = nullptr;
+        for (Node* node = context_.node(); node && !found; node = node->parent()) {
+            found = node->FindBelow<T>(Search::IncludeInactive);
+        }
+        if (!found && context_.node()->scene()) {
+            found = context_.node()->scene()->top().template FindBelow<T>(Search::IncludeInactive);
+        }
+        return found ? &found->node() : nullptr;
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/declarations.h"
+#include "framework/scene/controllables/controllable_command.h"
 #include "platform/timeline/cue.h"
 
 namespace Tarnwick::Timeline {
@@ -21,6 +22,7 @@ public:
     std::string markerToJumpTo;
     std::string markerLabel;
     float timeToJumpTo = 0;
+    PnC::Controllables::ControllableCommand command;
     Ref<PnC::States::TimelineState> state;
     Ref<PnC::States::StateMachine> stateMachine;
     Ref<PnC::GameEvents::GameEvent> gameEvent;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/prelude.h"
+#include "framework/core/declarations.h"
 #include "framework/core/save/savable.h"
 #include "platform/timeline/cue_sheet_reader.h"
 #include "platform/timeline/director.h"
@@ -75,6 +75,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    PnC::States::StateMachine* FindMachine();
     Routine StartWhenReady();
     void FollowParent(const TimelineControllerControlBehaviour& input, double parentTime);
     void StepForward(double seconds);

@@ -46,7 +46,7 @@ public:
     bool wasPlaying = false;
     bool wasPlayingPause = false;
     /// The sound that starts anew with every pass of the sequence.
-    std::string sonikEventName;
+    SoundName sonikEventName;
     bool audioPlaying = false;
     SoundInstance sonikEventInstance;
     Timeline::Soniks::STOP_MODE audioStopMode = Timeline::Soniks::STOP_MODE::AllowFadeout;

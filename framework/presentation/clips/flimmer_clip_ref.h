@@ -51,7 +51,7 @@ public:
     void LoadFlimmerGO();
     /// Has the puppet work out its picture anew.
     void Refresh();
-    void SetCustomResourceDelegate();
+    void SetCustomResourceDelegate() const;
     Asset<PuppetTextures> GetCustomResource(std::string_view name) const override;
     void SetLoopingAudioEvent(std::string_view eventName) override;
 
