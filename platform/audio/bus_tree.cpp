@@ -27,6 +27,12 @@ float* BusTree::Find(std::string_view path) {
     return found == volumes.end() ? nullptr : &found->second;
 }
 
+void BusTree::ResetBelowChannels() {
+    for (auto& [path, volume] : volumes) {
+        if (path.find('/') != path.npos) volume = 1;
+    }
+}
+
 float BusTree::Gain(std::string_view path) const {
     float gain = 1;
     for (; !path.empty(); path = Above(path)) {

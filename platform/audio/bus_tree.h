@@ -17,6 +17,7 @@ public:
     /// Adds the bus and those above it, at full volume where they are new.
     void Add(std::string_view path);
     float* Find(std::string_view path);
+    void ResetBelowChannels();
     /// The product of the volumes from this bus up to the master.
     float Gain(std::string_view path) const;
 

@@ -11,6 +11,10 @@ bool SoundBus::IsUnderChannel(std::string_view path) {
     return std::ranges::count(BusTree::kChannels, path.substr(0, path.find('/'))) > 0;
 }
 
+void SoundBus::ResetBelowChannels() {
+    Engine::Get<BusTree>().ResetBelowChannels();
+}
+
 bool SoundBus::valid() const {
     return Engine::Get<BusTree>().Find(path) != nullptr;
 }

@@ -12,6 +12,8 @@ public:
     static constexpr std::string_view kMaster = "master";
     /// Whether the path is one of the four channels or lies below one.
     static bool IsUnderChannel(std::string_view path);
+    /// Puts the buses that banks made back to full volume.
+    static void ResetBelowChannels();
 
     SoundBus() = default;
     explicit SoundBus(std::string path) : path(std::move(path)) {}

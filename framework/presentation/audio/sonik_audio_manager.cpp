@@ -158,6 +158,7 @@ void SonikAudioManager::UnloadLevelBanks(Level level) {
         Log::Info("Unload : {}", bank);
         Sounds::UnloadBank(bank);
     }
+    SoundBus::ResetBelowChannels();  // A level left in mid-scene must not hush the next.
 }
 
 void SonikAudioManager::UnloadLCommonBanks() {

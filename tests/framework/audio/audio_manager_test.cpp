@@ -82,7 +82,9 @@ TEST(AudioManager, TheFirstOneOutlivesScenesAndBanksFollowLevels) {
     EXPECT_FALSE(manager.banksLoaded());
     ASSERT_TRUE(scene.RunUntil([&] { return manager.banksLoaded(); }));
     EXPECT_TRUE(Sounds::IsBankLoaded("music"));
+    SoundBus("music/theme").setVolume(0);
     manager.UnloadLevelBanks(Level::Forest);
+    EXPECT_EQ(SoundBus("music/theme").volume(), 1);
     EXPECT_FALSE(Sounds::IsBankLoaded("music"));
 }
 

@@ -140,6 +140,7 @@ TEST(Joint, AMagnetOnARopeLiftsWhatItWeldsToAndOutlivesIt) {
     magnet.Add<Ear>().onStay = [&](const Contact& contact) {
         if (!magnet.Get<FixedJoint>()) magnet.Add<FixedJoint>().connectedBody = contact.otherBody<Body>();
     };
+    scene.Frames();
     windTo({0, 30, 0});
     EXPECT_NEAR(magnet.position().y, 6, 0.6f) << "a slack rope does not push";
     windTo({20, 70, 0});
