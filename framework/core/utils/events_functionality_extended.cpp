@@ -6,6 +6,7 @@
 #include "platform/audio/sound_emitter.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/application.h"
+#include "platform/scene/type.h"
 
 namespace Tarnwick::Utils {
 namespace {
@@ -39,7 +40,7 @@ void EventsFunctionalityExtended::Quit() {
 }
 
 void EventsFunctionalityExtended::PlayOneShotSound(const SoundEmitter& reference) {
-    Sounds::PlayOnce(reference.sound, reference.volume);
+    Sounds::PlayOnce(reference.sound, &reference.node(), reference.volume);
 }
 
 void EventsFunctionalityExtended::PlayOneShotSound(const std::string& clip) {
