@@ -76,10 +76,8 @@ TEST(Analytics, ReportsReachTheSinksForAsLongAsTheyLive) {
 
 TEST(RateUs, PausesTheGameWhileItAsksAndNeverReturnsAfterAYes) {
     TestScene scene(R"(
-- name: Prompt
-  CanvasGroup: {alpha: 0, interactable: false}
-  RateUs: {Fader: ., yesButton: Like, NoButton: Dislike, continueButton: Onward}
-  children: [{name: Like, Button: {}}, {name: Dislike, Button: {}}, {name: Onward, Button: {}}])");
+- {name: Texts, LocalizationManager: {}}
+- {name: Menus, Canvas: {}, children: [{prefab: menus/rate_prompt}]})");
     auto& prompt = scene.Find<RateUs>();
     const auto asksAfter = [&](double seconds) {
         scene.Run(seconds);
