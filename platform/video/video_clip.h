@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/assets/asset.h"
 
@@ -13,11 +13,17 @@ struct VideoClip {
     /// Throws `ContentError` when the file is missing or is no video.
     static Asset<VideoClip> Load(std::string_view name);
 
+    using Packet = std::vector<unsigned char>;
+
+    double duration() const { return static_cast<double>(frames.size()) / frameRate; }
+
     std::string name;
-    std::filesystem::path file;
     int width = 0;
     int height = 0;
-    double frameRate = 0;
+    double frameRate = 1;
+    /// Still packed.
+    std::vector<Packet> headers;
+    std::vector<Packet> frames;
 };
 
 }  // namespace Platform

@@ -8,7 +8,6 @@
 namespace Platform {
 
 class Camera;
-class Texture;
 class VideoDecoder;
 
 /// Where a video shows: on its node, at a unit to a pixel, or over all else in its camera's view.
@@ -29,14 +28,14 @@ public:
 
     /// In the first frame of playing.
     Event<> onStarted;
-    /// After the last picture; playing has stopped by then. A clip that cannot be read is logged and ends too.
+    /// After the last picture; playing has stopped by then.
     Event<> onEnded;
 
     /// From the beginning. Without a clip it does nothing.
     void Play();
     /// Raises no event.
     void Stop();
-    bool isPlaying() const { return playing; }
+    bool isPlaying() const { return playing != nullptr; }
     /// Seconds played.
     double time() const { return time_; }
 
@@ -49,14 +48,10 @@ protected:
     void OnDisable() override;
 
 private:
-    /// False at the end of the clip.
-    bool CatchUp();
-
+    Asset<VideoClip> playing;
+    /// Made when the first picture is drawn, so a run that draws nothing decodes nothing.
     std::unique_ptr<VideoDecoder> decoder;
-    std::unique_ptr<Texture> picture;
-    int pictureFrame = -1;
-    int orderOnNode = 0;
-    bool playing = false;
+    bool started = false;
     double time_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "tools/bake/art/sprite_jobs.h"
 #include "tools/bake/oven.h"
 #include "tools/bake/sound/sound_jobs.h"
+#include "tools/bake/video/video_jobs.h"
 
 namespace {
 
@@ -27,8 +28,10 @@ std::vector<std::string> BakeContent(const std::filesystem::path& content, const
         {"art", ".svg", PlanSprites},
         {"sounds", ".yaml", PlanSounds},
     };
+    const std::vector<Recipe> madeFromSprites = {{"videos", ".yaml", PlanVideo}};
     Oven oven(baked, OvenSettings::FromEnvironment());
     oven.Bake(content, recipes);
+    oven.Bake(content, madeFromSprites);
     oven.Finish();
     if (oven.madeCount() > 0) fmt::print("Baked {} files\n", oven.madeCount());
     return oven.errors();

@@ -1,0 +1,47 @@
+#include "framework/presentation/effects/clicks_emitter.h"
+
+#include "platform/particles/particle_emitter.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+
+namespace Tarnwick::AnimationEffects {
+namespace {
+
+constexpr float kDistanceFromCamera = 100;
+constexpr float kEchoDelay = 0.3f;  // seconds
+
+}  // namespace
+
+PLATFORM_TYPE(ClicksEmitter, Component);
+
+void ClicksEmitter::Describe(Type<ClicksEmitter>& type) {
+    type.Field("okParticles", &ClicksEmitter::okParticles)
+        .Field("badParticles", &ClicksEmitter::badParticles)
+        .Field("cam", &ClicksEmitter::cam);
+}
+
+void ClicksEmitter::Good(Vec3 screenPosition) {
+    EmitAt(*okParticles, screenPosition);
+}
+
+void ClicksEmitter::Bad(Vec3 screenPosition) {
+    EmitAt(*badParticles, screenPosition);
+}
+
+void ClicksEmitter::Walk(Vec3 screenPosition) {
+    Good(screenPosition);
+    Start(Echo());
+}
+
+void ClicksEmitter::EmitAt(ParticleEmitter& particles, Vec3 screenPosition) const {
+    const Ref<Camera> viewer = cam ? cam.get() : Camera::main();
+    particles.node().setPosition(viewer->ScreenToWorldPoint(screenPosition + kForward * kDistanceFromCamera));
+    particles.Emit();
+}
+
+Routine ClicksEmitter::Echo() {
+    co_await Seconds(kEchoDelay);
+    okParticles->Emit();
+}
+
+}  // namespace Tarnwick::AnimationEffects
