@@ -68,7 +68,7 @@ void Director::Play() {
 }
 
 void Director::Pause() {
-    playing = false;
+    playing = interrupted = false;
     pausedWhileEvaluating = evaluating;
     if (playback && !evaluating) playback->NotifyStop();
 }
@@ -124,12 +124,14 @@ void Director::OnLoaded() {
 
 void Director::OnEnable() {
     Roster<Director>::Join(*this);
-    if (playOnWake) Play();
+    if (playOnWake || interrupted) Play();
 }
 
 void Director::OnDisable() {
     Roster<Director>::Leave(*this);
+    const bool wasPlaying = playing;
     Stop();
+    interrupted = wasPlaying;
 }
 
 }  // namespace Platform

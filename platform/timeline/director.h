@@ -69,6 +69,8 @@ private:
     std::uint64_t evaluations = 0;
     bool jumped = true;
     bool playing = false;
+    /// It was playing when it was disabled, and starts again when it is enabled.
+    bool interrupted = false;
     bool evaluating = false;
     bool pausedWhileEvaluating = false;
 };

@@ -1,5 +1,6 @@
 #include "framework/presentation/clips/clip_ref.h"
 
+#include "framework/core/utils/scene_tools.h"
 #include "platform/audio/sounds.h"
 #include "platform/scene/type.h"
 
@@ -98,7 +99,7 @@ void ClipRef::StopSonikEvent() {
 }
 
 std::string ClipRef::GetKey() const {
-    return "/" + node().path();
+    return Utils::GeneralHelper::GetPath(node());
 }
 
 }  // namespace Tarnwick::ClipRefs

@@ -22,6 +22,7 @@ constexpr const char* kLamps = R"(
     order: 20
     lowPriority: true
 - {name: Both, MultiClipRef: [Lamp, Twin]}
+- {name: Managers, PerformanceMan: {}, FlimmerBalancer: {}}
 )";
 
 TEST(ClipRef, KeepsItsPlaceAndFrameWhileHiddenOrPaused) {
@@ -103,7 +104,7 @@ TEST(FlimmerClipRef, WithoutAPuppetComplainsAndDoesNothing) {
 }
 
 TEST(FlimmerClipRef, OutOfSightSleepsASecondAfterItsLastCommandOrAtOnceInAPan) {
-    TestScene scene(std::string(kLamps) + "- {name: Managers, PerformanceMan: {}, FlimmerBalancer: {}}");
+    TestScene scene(kLamps);
     auto& lamp = scene.Find<FlimmerClipRef>("Lamp");
     scene.Run(0.9);
     EXPECT_TRUE(lamp.isAwake());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/clips/puppet.h"
+#include "platform/time/time.h"
 #include "platform/ui/canvas_group.h"
 #include "tests/support/test_scene.h"
 

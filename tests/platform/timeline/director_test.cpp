@@ -166,6 +166,7 @@ TEST(Activation, HoldsOnlyDuringItsCuesAndADirectorStartsOverWithItsNode) {
     scene.Run(1);
     EXPECT_FALSE(scene.Get("Post").active());
 
+    scene.Find<Director>().playOnWake = false;
     scene.Get("Show").SetActive(false);
     scene.Get("Show").SetActive(true);
     scene.Run(1.5);
