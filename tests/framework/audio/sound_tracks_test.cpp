@@ -34,6 +34,7 @@ TEST(SoundTrack, ACueSoundsForAsLongAsItsLineSays) {
     const std::tuple<const char*, bool, bool> cases[] = {
         {"{sound: gong}", true, true},
         {"{sound: gong, for: 0.5}", true, false},
+        {"{sound: gong, for: 1.5}", true, true},
         {"{sound: gong, for: 0.5, stop: None}", true, true},
         {"{sound: gong, clipIn: 60}", false, false},
         {"{sound: motor}, {sound: tick}", true, true},
@@ -63,6 +64,7 @@ TEST(SoundTrack, APausedTimelineFallsSilentAndTakesItsSoundUpAtThePlayhead) {
             scene.Find<Director>().Play();
         }
         scene.Run(0.6);
+        EXPECT_TRUE(Heard(scene, 0.1));
         const std::vector<float> samples = Listen(scene, 1);
         return std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f);
     };

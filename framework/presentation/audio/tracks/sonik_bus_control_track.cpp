@@ -41,6 +41,7 @@ public:
         cue->settings.bus = cue->lane = line.Subject<std::string>();
         cue->settings.volume = line.Get("volume", cue->settings.volume);
         if (cue->lane != SoundBus::kMaster && !SoundBus::IsUnderChannel(cue->lane)) line.subject().Fail("no such bus");
+        if (line.data().Has("for")) cue->pace = Cue::Pace::Action;
         return cue;
     }
 

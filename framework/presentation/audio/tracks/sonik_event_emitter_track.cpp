@@ -54,6 +54,7 @@ public:
         settings.parameterValue = line.Get("value", settings.parameterValue);
         settings.setVolume = line.data().Has("volume");
         settings.volume = line.Get("volume", settings.volume);
+        if (line.data().Has("for")) cue->pace = Cue::Pace::Action;
         return cue;
     }
 

@@ -93,7 +93,9 @@ std::unique_ptr<Cue> SonikEventTrack::ReadCue(CueLine& line) const {
     } else if (event && event->loop) {
         cue->pace = Cue::Pace::Lasting;
         cue->lane = cue->eventName;  // so that no other sound cuts it short
-    } else if (!line.data().Has("for")) {
+    } else if (line.data().Has("for")) {
+        cue->pace = Cue::Pace::Action;
+    } else {
         cue->stopType = STOP_MODE::None;  // the segment need not wait for it to die away
     }
     cue->stopType = line.Get("stop", cue->stopType);
