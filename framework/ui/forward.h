@@ -41,12 +41,14 @@ class CanvasGroupFader;
 class NavigationGroup;
 
 using Controls::ActionCommand;
+using Controls::ControlsSettings;
 using Controls::InputLayer;
 using Settings::InputScheme;
 }  // namespace Tarnwick::UI
 
 namespace Tarnwick::HUD {
 using Controls::ActionCommand;
+using Controls::ControlsSettings;
 using Controls::InputLayer;
 using Settings::InputScheme;
 }  // namespace Tarnwick::HUD
@@ -56,5 +58,6 @@ class HintPreviewScreen;
 class HintView;
 
 using Controls::ActionCommand;
+using Controls::ControlsSettings;
 using Controls::InputLayer;
 }  // namespace Tarnwick::Hints

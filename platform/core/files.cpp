@@ -73,4 +73,8 @@ void Replace(const std::filesystem::path& file, std::string_view contents) {
     folder.Sync();
 }
 
+void Append(const std::filesystem::path& file, std::string_view contents) {
+    Descriptor(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(contents);
+}
+
 }  // namespace Platform::Files

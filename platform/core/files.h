@@ -12,4 +12,7 @@ std::string Read(const std::filesystem::path& file);
 /// Writes beside the file, syncs and renames: whatever happens, the file is wholly old or wholly new.
 void Replace(const std::filesystem::path& file, std::string_view contents);
 
+/// Adds to the end of the file, which is made when it is missing.
+void Append(const std::filesystem::path& file, std::string_view contents);
+
 }  // namespace Platform::Files

@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnLoaded() override;
+    void OnEnable() override;
     void OnFirstFrame() override;
 };
 

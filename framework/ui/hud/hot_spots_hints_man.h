@@ -13,7 +13,7 @@ public:
     static void Describe(Type<HotSpotsHintsMan>& type);
 
     Ref<Node> hintCutout;  ///< The marker, copied for every hotspot.
-    int defaultLayer = 1;  ///< Cameras that show any of these layers also show the markers.
+    unsigned defaultLayer = 1;  ///< Cameras that show any of these layers also show the markers.
     Ref<Hud> hud;
 
     bool isShowing() const { return isShowing_; }

@@ -34,7 +34,6 @@ public:
     void SetIcon(PnC::Inventory::InventoryItem* item, PnC::Interactions::InteractionItem* interaction);
 
 protected:
-    void OnCreate() override;
     void OnFrame() override;
 
 private:

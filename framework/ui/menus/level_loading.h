@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/declarations.h"
 #include "framework/core/settings/level.h"
 
 namespace Tarnwick::UI::Menus {
@@ -12,5 +13,7 @@ void EnterLevel(Settings::Level level, bool autoload);
 void EnterLevelNamed(const std::string& levelName);
 /// Loads the running level again from its autosave, with time running.
 void ReloadLevel();
+/// Throws in a scene that runs without one.
+Utils::SceneLoader& sceneLoader();
 
 }  // namespace Tarnwick::UI::Menus

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/core/settings/level.h"
 #include "framework/ui/forward.h"
 
@@ -12,8 +14,10 @@ public:
 
     Settings::Level level = Settings::Level::None;
     Ref<Image> image;
-    Asset<Sprite> activeSprite;  ///< Shown when unlocked, unless the chapter has a loading picture of its own.
+    Asset<Sprite> activeSprite;
     Asset<Sprite> inactiveSprite;
+    /// A sprite's name. If there is such a sprite, it takes the place of `activeSprite`.
+    std::string loadingPicture;
     Event<LevelSelectButton&> onClick;
 
     bool isLocked() const;

@@ -19,6 +19,7 @@ public:
     Color selectedColor;
     Color deselectedColor;
 
+    void Init() override;
     using Selector::Select;
     void Select() override;
     void Deselect() override;

@@ -19,7 +19,6 @@ public:
     float contrastOnValue = 0;
     float brightnessOnValue = 0;
 
-    void Init() override;
     using Selector::Select;
     void Select() override;
     void Deselect() override;

@@ -57,6 +57,7 @@ protected:
     void OnDisable() override;
 
     void ShowPicture(bool show);
+    Routine PlayIntro();
     std::string introSequence() const;
     std::string loopSequence() const;
 

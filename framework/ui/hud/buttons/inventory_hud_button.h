@@ -25,7 +25,7 @@ public:
     void AnimateOn() override;
     Routine DoAnimationOn() override;
     void AnimateOff() override;
-    void ShowHint() override;
+    using HudButton::ShowHint;
     void ShowHint(PnC::GameEvents::GameEvent* flag);
 
 protected:

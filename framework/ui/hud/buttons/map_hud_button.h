@@ -27,11 +27,7 @@ public:
     /// Opens or closes `mapPopup`.
     void FlipMap();
 
-protected:
-    void OnFirstFrame() override;
-
 private:
-    void Present();
     void PlayThenIdle(const std::string& sequence);
     Routine Animate(std::string sequence);
 
