@@ -1,5 +1,7 @@
 #include "platform/render/line_renderer.h"
 
+#include <array>
+
 #include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/type.h"
@@ -9,6 +11,7 @@ namespace {
 
 /// How far a joint may stick out, in half widths, before a sharp corner is blunted.
 constexpr float kLongestJoint = 2;
+constexpr float kFeather = 0.75f;  // units
 
 /// From point `i` to the ribbon's left edge, for a ribbon 2 wide.
 Vec3 SideAt(std::span<const Vec3> line, std::size_t i) {
@@ -17,6 +20,20 @@ Vec3 SideAt(std::span<const Vec3> line, std::size_t i) {
     const Vec2 along = Normalized(in + out);
     const float straightness = std::max({glm::dot(along, in), glm::dot(along, out), 1 / kLongestJoint});
     return Vec3(-along.y, along.x, 0) / straightness;
+}
+
+/// From left to right. The outer two are clear, which smooths the ribbon's edges.
+using CrossSection = std::array<Vertex, 4>;
+
+CrossSection CutAcross(const Vertex& middle, Vec3 side, float width) {
+    const float feather = std::min(kFeather, width / 2);
+    const Vec3 inner = side * (width / 2 - feather);
+    const Vec3 outer = side * (width / 2 + feather);
+    const Vec2 rightUv(middle.uv.x, 1);
+    return {{{middle.position + outer, middle.uv, kClear},
+             {middle.position + inner, middle.uv, middle.color},
+             {middle.position - inner, rightUv, middle.color},
+             {middle.position - outer, rightUv, kClear}}};
 }
 
 }  // namespace
@@ -45,18 +62,16 @@ void LineRenderer::Draw(DrawList& list) {
     if (length == 0) return;
 
     std::vector<Vertex> triangles;
-    Vertex lastLeft;
-    Vertex lastRight;
+    CrossSection last;
     float along = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (i > 0) along += glm::distance(line[i - 1], line[i]) / length;
-        const Vec3 side = SideAt(line, i) * (width / 2);
-        const Color tint = color * gradient.Evaluate(along);
-        const Vertex left{line[i] + side, {along, 0}, tint};
-        const Vertex right{line[i] - side, {along, 1}, tint};
-        if (i > 0) triangles.insert(triangles.end(), {lastLeft, lastRight, right, lastLeft, right, left});
-        lastLeft = left;
-        lastRight = right;
+        const CrossSection next =
+            CutAcross({line[i], {along, 0}, color * gradient.Evaluate(along)}, SideAt(line, i), width);
+        for (std::size_t k = 1; i > 0 && k < next.size(); ++k) {
+            triangles.insert(triangles.end(), {last[k - 1], last[k], next[k], last[k - 1], next[k], next[k - 1]});
+        }
+        last = next;
     }
     list.AddTriangles(material.texture ? &material.texture->texture() : nullptr, Mat4(1), triangles);
 }

@@ -33,7 +33,8 @@ PLATFORM_ENUM(Shading, Normal, Additive, Cover);
 ///     NEGATIVE_ON      inverted colours
 class Material {
 public:
-    /// `Additive`, or `{shading: Cover, texture: loading/night, keywords: [GLOW_ON], _Value: 0, _TintColor: "#fff"}`.
+    /// `Additive`, or `{shading: Cover, texture: loading/night#cover, keywords: [GLOW_ON], _Value: 0, _TintColor:
+    /// "#fff"}`.
     void Read(const Data& data, LoadContext& context);
 
     Shading shading = Shading::Normal;

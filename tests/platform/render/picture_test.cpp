@@ -136,7 +136,7 @@ TEST_F(Picture, LikeNeighboursShareABatchAndSolidPaintIsNotBlended) {
 
 TEST_F(Picture, ALineKeepsItsWidthRoundACorner) {
     Show("- {name: Rope, LineRenderer: {points: [[-40, 0], [0, 0], [0, 40]], width: 10, color: '#ff0000'}}");
-    for (const auto& [x, y] : {std::pair{-20, 4}, {4, -5}, {-5, 20}}) EXPECT_EQ(At(x, y), kRed) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{-20, 3}, {3, -4}, {-4, 20}}) EXPECT_EQ(At(x, y), kRed) << x << ", " << y;
     for (const auto& [x, y] : {std::pair{-20, 5}, {5, 0}, {-42, 0}}) EXPECT_NE(At(x, y), kRed) << x << ", " << y;
 }
 
