@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "platform/math/random.h"
+#include "tests/drive/core/hands.h"
+#include "tests/drive/core/registry.h"
+
+namespace Platform {
+class Scene;
+}
+
+namespace Drive {
+
+/// Runs the game frame by frame under a script. Any error that the game logs is a `Failure`.
+class Driver {
+public:
+    /// Says what is still in the way; empty when nothing is.
+    using Obstacle = std::function<std::string()>;
+
+    /// Boots the game.
+    Driver(EngineOptions options, Device device);
+    ~Driver();
+
+    Hands hands;
+    Random random;
+    double timeLimit = 60;       ///< Seconds that any wait may take.
+    std::optional<int> outcome;  ///< The latest mini-game's, until it is asked about or another game starts.
+
+    /// A relative path counts from the script that is running.
+    void RunFile(const std::filesystem::path& file);
+    void RunLine(std::string_view line);
+
+    /// Seconds on the unscaled clock.
+    double now() const;
+    void Frames(int count = 1);
+    /// At least a frame.
+    void Wait(double seconds);
+    /// Until the test holds, which may be at once. `what` completes "gave up waiting for".
+    void Until(std::string_view what, const Test& test);
+    /// Until nothing has been in the way for a few frames on end: between two states the game looks ready for a moment.
+    void WaitFor(const Obstacle& obstacle);
+
+    /// Shuts the game down as quitting does.
+    void Quit();
+    void Relaunch();
+
+private:
+    void Boot();
+    void RunPrefixed(Words prefix, std::string_view rest);
+    void WatchMiniGames(Scene& scene);
+    void ReportLevel();
+    void FailOnErrors();
+
+    EngineOptions options;
+    std::mutex errorsLock;
+    std::string errors;
+    Log::Listener listener;
+    std::unique_ptr<Engine> engine;
+    std::vector<std::filesystem::path> scripts;  ///< Those being run, the innermost last.
+    Ref<Component> reportedLevel;
+    Ref<Component> lastGame;
+};
+
+}  // namespace Drive

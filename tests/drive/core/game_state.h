@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core/declarations.h"
+#include "framework/input/input_layer.h"
+#include "tests/drive/core/words.h"
+
+namespace Drive {
+
+using namespace Tarnwick;
+
+/// What the scripted player can see of the running game. Nothing here changes it.
+/// A function named for an obstacle says what is in the way, or gives an empty text.
+namespace Game {
+
+std::string LevelName();
+Controls::InputLayer TopLayer();
+/// The active state of every machine that has one.
+std::vector<PnC::States::TimelineState*> ActiveStates();
+std::vector<std::string> Markers();
+/// Null when none is running.
+Components::MiniGame* RunningMiniGame();
+/// Null in a scene without a bag.
+PnC::Inventory::InventoryView* Bag();
+/// Null when the level has no such item.
+PnC::Inventory::InventoryItem* FindItem(std::string_view name);
+/// Without its namespaces.
+std::string ClassName(const Object& object);
+
+/// The game is booting, loading, or still behind the cover.
+std::string LoadingObstacle();
+/// Why this state would not answer a tap.
+std::string StateObstacle(const PnC::States::TimelineState& state);
+/// Why the running mini-game, or else the scene, would not answer the player.
+std::string PlayObstacle();
+
+/// The level, the states, the markers, the top layer and the scheme, on one line.
+std::string Status();
+
+}  // namespace Game
+}  // namespace Drive

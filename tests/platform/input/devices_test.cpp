@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/input.h"
+#include "platform/input/mapping/input_mapping.h"
+#include "platform/input/simulated_input.h"
+#include "tests/support/test_scene.h"
+
+namespace Platform {
+namespace {
+
+using namespace SimulatedInput;
+
+void ExpectNear(Vec2 actual, Vec2 wanted) {
+    EXPECT_LT(glm::distance(actual, wanted), 0.01f) << actual.x << ", " << actual.y;
+}
+
+TEST(Devices, ATapWithinOneFrameIsSeenAsAPressAndThenAReleaseEachAtItsOwnPlace) {
+    for (const bool finger : {true, false}) {
+        TestScene scene;
+        if (finger) {
+            PressFinger({100, 50});
+            LiftFinger({300, 600});
+        } else {
+            SetMouseButton({100, 50}, true);
+            MoveMouse({300, 600});
+            SetMouseButton({300, 600}, false);
+        }
+        scene.Frames();
+        EXPECT_TRUE(Input::pointerButton().pressed && Input::pointerButton().held);
+        ExpectNear(Input::pointerPosition(), {100, 50});
+
+        scene.Frames();
+        EXPECT_TRUE(Input::pointerButton().released && !Input::pointerButton().held);
+        ExpectNear(Input::pointerPosition(), {300, 600});
+
+        scene.Frames();
+        EXPECT_FALSE(Input::pointerButton().released);
+        EXPECT_EQ(Input::pointerIsPresent(), !finger);
+        EXPECT_EQ(Input::mouseInUse(), !finger);
+    }
+}
+
+TEST(Devices, OnlyTheFirstFingerDrivesThePointer) {
+    TestScene scene;
+    PressFinger({100, 100}, 0);
+    scene.Frames();
+    PressFinger({500, 500}, 1);
+    scene.Frames();
+    EXPECT_EQ(Input::fingerCount(), 2);
+
+    LiftFinger({500, 500}, 1);
+    scene.Frames();
+    EXPECT_EQ(Input::fingerCount(), 1);
+    EXPECT_TRUE(Input::pointerButton().held);
+    ExpectNear(Input::pointerPosition(), {100, 100});
+}
+
+TEST(Devices, TypedTextLastsOneFrame) {
+    TestScene scene;
+    TypeText("kite é");
+    SetKey(Key::Backspace, true);
+    scene.Frames();
+    EXPECT_EQ(Input::typedText(), "kite é");
+    EXPECT_EQ(Input::typedKeys().size(), 1U);
+    scene.Frames();
+    EXPECT_TRUE(Input::typedText().empty() && Input::typedKeys().empty());
+}
+
+TEST(Devices, JitterDoesNotChangeTheLastActiveControllerAndUnpluggingClearsIt) {
+    TestScene scene;
+    const InputMapping& mapping = InputMapping::Get();
+    std::optional<Pad> pad(std::in_place);
+    MoveMouse({200, 200});
+    scene.Frames();
+    pad->SetStick({0.3f, 0});
+    scene.Frames();
+    EXPECT_EQ(mapping.lastActiveController()->type, ControllerType::Mouse);
+
+    pad->SetStick({0, 1});
+    scene.Frames();
+    EXPECT_FLOAT_EQ(InputPlayer::Find()->axis("MoveVertical"), 1);
+    MoveMouse({201, 200});
+    scene.Frames();
+    EXPECT_EQ(mapping.lastActiveController()->type, ControllerType::Joystick);
+
+    pad.reset();
+    scene.Frames();
+    EXPECT_EQ(mapping.lastActiveController(), nullptr);
+    EXPECT_EQ(InputPlayer::Find()->axis("MoveVertical"), 0);
+}
+
+}  // namespace
+}  // namespace Platform
