@@ -38,7 +38,6 @@ private:
     CameraState shown;
     CameraState blendFrom;
     float blendLeft = 0;  // seconds
-    bool cut = true;
 };
 
 }  // namespace Platform

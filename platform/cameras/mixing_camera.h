@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-/// A blend of the virtual cameras on its node's children. Only the ratios of the weights matter.
+/// A blend of the virtual cameras on its node's children. Only the ratios of the weights matter; with none
+/// it is a plain virtual camera.
 class MixingCamera : public VirtualCamera {
 public:
     static constexpr float kLeastWeight = 0.0001f;
@@ -33,8 +34,8 @@ public:
 
 protected:
     void Frame(CameraState& state, float seconds) override;
-    /// How many children take part.
-    virtual int mixedCount() const;
+    /// The children that take part: the first so many.
+    virtual std::vector<VirtualCamera*> mixedCameras() const;
 
 private:
     Ref<VirtualCamera> liveChild_;

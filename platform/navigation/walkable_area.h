@@ -7,7 +7,7 @@
 namespace Platform {
 
 /// The corners of a closed shape, in either direction.
-using Outline = std::vector<Vec2>;
+using GroundShape = std::vector<Vec2>;
 
 /// The ground that can be walked on: the union of some outlines, less the holes.
 struct WalkableArea {
@@ -17,8 +17,8 @@ struct WalkableArea {
         float right = 0;
     };
 
-    std::vector<Outline> outlines;
-    std::vector<Outline> holes;
+    std::vector<GroundShape> outlines;
+    std::vector<GroundShape> holes;
 
     Rect bounds() const;
     /// The walkable stretches at this height, from left to right.

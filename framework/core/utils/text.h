@@ -27,6 +27,10 @@ std::string ToMiliString(T value) {
 std::string ToSingleDotStr(float number);
 /// "(1, 2.5, 3)"
 std::string ToString(Vec3 v, std::string_view format = "###,##0.##");
+/// "(1.00, 2.50, 3.00)", as saves and the log write vectors.
+inline std::string VectorText(Vec3 v) {
+    return ToString(v, "F2");
+}
 /// "26:0:9"
 std::string ToFormatedHours(std::chrono::seconds span);
 

@@ -13,7 +13,7 @@ class SpriteRenderer;
 }  // namespace Platform
 
 namespace Tarnwick::PnC {
-class InputButtonImageBank;
+struct InputButtonImageBank;
 }
 
 namespace Tarnwick::PnC::Interactions {

@@ -76,6 +76,7 @@ private:
     InteractionItems ItemsAroundCharacter() const;
     InteractionItems UsableItems() const;
     void Step(Vec2 movement);
+    void ChangeSelection(Item* item);
     void ShowBubble();
     void HideBubble();
 

@@ -39,6 +39,8 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    /// After the hotspots have taken their places.
+    int executionOrder() const override { return 1; }
 
 private:
     Routine WaitForHud();

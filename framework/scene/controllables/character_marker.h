@@ -14,6 +14,8 @@ public:
 
     bool right = false;
     bool use = false;
+    /// The scene's size field gives it its scale, unless the scene has scaled it itself.
+    bool fitToField = false;
 
     virtual Vec3 scale() const { return node().localScale(); }
     virtual bool isRight() const { return right; }

@@ -3,7 +3,7 @@
 #include "framework/scene/controllables/controllable_pointer.h"
 #include "platform/math/curve.h"
 
-namespace Tarnwick::PnC::Flags {
+namespace Tarnwick::PnC::GameEvents {
 class GameEvent;
 }
 
@@ -17,7 +17,7 @@ public:
     Ref<Node> rightTransform;
     Ref<Node> wrongTransform;
     Curve animationCurve = Curve::EaseInOut();
-    Ref<Flags::GameEvent> batteryGameEvent;
+    Ref<GameEvents::GameEvent> batteryGameEvent;
 
     bool CanBePress = true;  ///< false during a flip
 

@@ -25,6 +25,8 @@ protected:
     void OnCreate() override;
 
 private:
+    void FitOtherMarkers() const;
+
     std::vector<Ref<CharacterMarker>> markers;
     std::vector<Ref<CharacterMarker>> uniqueMarkers;
     Triangulation mesh;

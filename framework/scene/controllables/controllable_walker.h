@@ -23,8 +23,8 @@ public:
     static void Describe(Type<ControllableWalker>& type);
 
     Ref<Navigation::AgentWalker> charController;
-    Ref<CharacterMarker> offscreen;  ///< where it is parked; the node is named "Offscreen"
-    Ref<ControllableSizeField> sizeField;
+    Ref<CharacterMarker> offscreen;        ///< where it is parked; the node is named "Offscreen"
+    Ref<ControllableSizeField> sizeField;  ///< the scene's first unless set
     Ref<DynamicControllableMarker> targetDynamicMarker;
     bool allowVerticalMove = true;
     float speedFactor = 1;

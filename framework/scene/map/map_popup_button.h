@@ -4,7 +4,7 @@
 
 #include "framework/core/prelude.h"
 
-namespace Tarnwick::PnC::Flags {
+namespace Tarnwick::PnC::GameEvents {
 class GameEvent;
 }
 
@@ -17,7 +17,7 @@ namespace Tarnwick::Map {
 /// One place on the map. Three story flags choose among its four looks.
 class MapPopupButton : public Component {
 public:
-    using GameEvent = PnC::Flags::GameEvent;
+    using GameEvent = PnC::GameEvents::GameEvent;
 
     PLATFORM_MEMBER_ENUM(State, Silhouette, Normal, Selected, Done);
 

@@ -128,7 +128,7 @@ private:
     void HeadFor(Vec3 target);
     void Arrive();
     void Park();
-    void Brake();
+    void SteerByStick(Vec2 stick);
     void FaceStick(Vec2 stick);
     Vec3 Smoothed(Vec3 velocity) const;
     float WalkingSpeed(Vec3 direction) const;
@@ -140,10 +140,10 @@ private:
     void UpdateFacing();
     void UpdateSounds();
     void UpdateAnimator();
-    void UpdateSteering();
+    void SteerByPath();
     void UpdateScale();
     void StopFootsteps();
-    void SetIfPresent(const std::string& parameter, bool value);
+    void SendSurface();
     bool isIdle() const;
 
     Ref<CharacterMarker> currentMarker_;

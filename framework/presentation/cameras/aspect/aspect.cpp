@@ -1,0 +1,12 @@
+#include "framework/presentation/cameras/aspect/aspect.h"
+
+#include "platform/render/camera.h"
+
+namespace Tarnwick::Utils {
+
+float MainCameraAspect() {
+    const Camera* camera = Camera::main();
+    return camera ? camera->aspect() : kAuthoredAspect;
+}
+
+}  // namespace Tarnwick::Utils

@@ -1,0 +1,137 @@
+#include "framework/presentation/cameras/popup_cam.h"
+
+#include "framework/core/utils/duration.h"
+#include "framework/ui/widgets/fader.h"
+#include "platform/core/application.h"
+#include "platform/core/json.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+
+namespace Tarnwick::Cam {
+
+PLATFORM_TYPE(PopupCam, Component);
+
+void PopupCam::Describe(Type<PopupCam>& type) {
+    type.Field("cam", &PopupCam::cam)
+        .Field("inCurve", &PopupCam::inCurve)
+        .Field("outCurve", &PopupCam::outCurve)
+        .Field("screenRatioMultiplier", &PopupCam::screenRatioMultiplier)
+        .Field("durationIn", &PopupCam::durationIn)
+        .Field("durationOut", &PopupCam::durationOut)
+        .Field("startOrtho", &PopupCam::startOrtho)
+        .Field("endOrtho", &PopupCam::endOrtho)
+        .Field("startField", &PopupCam::startField)
+        .Field("endField", &PopupCam::endField)
+        .Field("canvas", &PopupCam::canvas)
+        .Field("fader", &PopupCam::fader)
+        .Field("autoshowCanvas", &PopupCam::autoshowCanvas)
+        .Field("saveable", &PopupCam::saveable)
+        .Field("onHide", &PopupCam::onHide)
+        .Field("onShow", &PopupCam::onShow)
+        .Operation("Show", &PopupCam::Show)
+        .Operation("Hide", &PopupCam::Hide)
+        .Operation("ShowImmediate", &PopupCam::ShowImmediate)
+        .Operation("HideImmediate", &PopupCam::HideImmediate)
+        .Operation("ShowCanvas", &PopupCam::ShowCanvas);
+}
+
+void PopupCam::OnLoaded() {
+    if (!cam) cam = node().Get<Camera>();
+}
+
+void PopupCam::OnCreate() {
+    ShowCanvas(false);
+}
+
+bool PopupCam::showing() const {
+    return cam->enabled();
+}
+
+bool PopupCam::isOrthographic() const {
+    return cam && cam->orthographic;
+}
+
+float PopupCam::screenRatio() const {
+    return cam->aspect();
+}
+
+float PopupCam::ratioMultiplier() const {
+    return screenRatioMultiplier.keys.empty() ? 1 : screenRatioMultiplier.Evaluate(screenRatio());
+}
+
+void PopupCam::Show() {
+    if (!Application::current().isPlaying) return ShowImmediate();
+    Start(Do(true));
+    if (fader) fader->Show(false);
+}
+
+void PopupCam::Hide() {
+    Log::Info("Hide!");
+    if (!Application::current().isPlaying) return HideImmediate();
+    Start(Do(false));
+    if (fader) fader->Hide(false);
+}
+
+void PopupCam::ShowImmediate() {
+    cam->setEnabled(true);
+    node().SetActive(true);
+    Eval(1, inCurve);
+    if (fader) fader->Show(true);
+    if (autoshowCanvas) ShowCanvas(true);
+    onShow();
+}
+
+void PopupCam::HideImmediate() {
+    cam->setEnabled(false);
+    Eval(1, outCurve);
+    ShowCanvas(false);
+    if (fader) fader->Hide(true);
+    onHide();
+}
+
+void PopupCam::ShowCanvas(bool show) {
+    if (canvas) canvas->SetActive(show);
+}
+
+void PopupCam::Eval(float f, const Curve& curve) {
+    if (isOrthographic()) {
+        cam->orthographicSize = FreeLerp(startOrtho, endOrtho, curve.Evaluate(f)) * ratioMultiplier();
+    } else {
+        cam->fieldOfView = FreeLerp(startField, endField, curve.Evaluate(f)) * ratioMultiplier();
+    }
+}
+
+Routine PopupCam::Do(bool show) {
+    co_await Until([this] { return !pending_; });
+    if (showing() == show) co_return;
+
+    pending_ = true;
+    const Curve& curve = show ? inCurve : outCurve;
+    const float seconds = show ? durationIn : durationOut;
+    const Utils::Duration zoom(seconds);
+    Eval(0, curve);
+    cam->setEnabled(true);
+    ShowCanvas(true);
+    co_await NextFrame();
+    for (float f = 0; seconds > 0 && f <= 1;) {
+        f = zoom.f();
+        Eval(f, curve);
+        co_await NextFrame();
+    }
+
+    Eval(1, curve);
+    cam->setEnabled(show);
+    if (!show || autoshowCanvas) ShowCanvas(show);
+    pending_ = false;
+    (show ? onShow : onHide)();
+}
+
+Json PopupCam::ToDict() const {
+    return Json::Map({{"showing", Json(showing()).ToText()}});
+}
+
+void PopupCam::FromDict(const Json& record) {
+    record.At("showing").AsBool() ? Show() : Hide();
+}
+
+}  // namespace Tarnwick::Cam
