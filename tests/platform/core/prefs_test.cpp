@@ -1,0 +1,84 @@
+#include "platform/prefs/prefs.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/core/application.h"
+#include "platform/core/files.h"
+#include "tests/support/test_scene.h"
+
+namespace Platform {
+namespace {
+
+using testing::HasSubstr;
+
+class PrefsTest : public testing::Test {
+protected:
+    PrefsTest() { options.dataDir = folder.path(); }
+
+    void StoreLevel(int level) const {
+        const TestScene run({}, options);
+        Prefs::SetInt("level", level);
+    }
+
+    TempDir folder;
+    EngineOptions options = TestScene::Options();
+    std::filesystem::path file = folder.path() / "prefs.json";
+};
+
+TEST_F(PrefsTest, ValuesKeepTheirKindFromRunToRun) {
+    {
+        const TestScene run({}, options);
+        Prefs::SetInt("int", 3);
+        Prefs::SetFloat("float", 1);
+        Prefs::SetString("text", "{\"é\"}");
+    }
+    const TestScene run({}, options);
+    EXPECT_EQ(Prefs::GetInt("int"), 3);
+    EXPECT_EQ(Prefs::GetFloat("float"), 1);
+    EXPECT_EQ(Prefs::GetString("text"), "{\"é\"}");
+    EXPECT_EQ(Prefs::GetInt("float", -1), -1);
+}
+
+TEST_F(PrefsTest, AChangeReachesTheDiskUnaskedAndAtOnceOnPause) {
+    const TestScene run({}, options);
+    Prefs::SetInt("level", 1);
+    for (int tries = 0; tries < 1000 && !exists(file); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(Files::Read(file), R"({"level":1})");
+
+    Prefs::SetInt("level", 2);
+    Application::current().setPaused(true);
+    EXPECT_EQ(Files::Read(file), R"({"level":2})");
+}
+
+TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
+    StoreLevel(5);
+    for (const std::string damage : {"{\"lev", "[]"}) {
+        Files::Replace(file, damage);
+        TestScene run({}, options);
+        EXPECT_EQ(Prefs::GetInt("level"), 5);
+        EXPECT_THAT(run.TakeErrors(), HasSubstr("is damaged"));
+    }
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), "{\"lev");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "[]");
+}
+
+TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndSparesTheFileUntilThereIsRoomAgain) {
+    StoreLevel(5);
+    TestScene run({}, options);
+    const std::filesystem::path draft = file.string() + ".new";
+    for (int level : {6, 7}) {
+        std::filesystem::create_symlink("/dev/full", draft);
+        Prefs::SetInt("level", level);
+        Prefs::Flush();
+        EXPECT_EQ(run.TakeErrors().find("Progress cannot be saved") != std::string::npos, level == 6);
+        EXPECT_EQ(Files::Read(file), R"({"level":5})");
+    }
+    Prefs::Flush();
+    EXPECT_EQ(Files::Read(file), R"({"level":7})");
+}
+
+}  // namespace
+}  // namespace Platform

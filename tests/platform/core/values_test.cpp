@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "platform/assets/data.h"
+#include "platform/core/json.h"
+#include "platform/math/random.h"
+#include "tests/support/test_scene.h"
+
+namespace Platform {
+namespace {
+
+TEST(Json, KeepsOrderAndKindsOfNumberAndMergesDeeply) {
+    Json json = Json::Parse(R"({"z":1,"a":{"list":[1,2],"keep":2.0},"ticks":638545248000000001})");
+    json.Merge(Json::Parse(R"({"a":{"list":[2,3]},"z":null,"new":"True"})"));
+    json["tenth"] = 0.1f;
+    EXPECT_EQ(json.Dump(),
+              R"({"z":1,"a":{"list":[1,2,3],"keep":2.0},"ticks":638545248000000001,"new":"True","tenth":0.1})");
+    EXPECT_TRUE(json.At("new").AsBool());
+    EXPECT_THROW(json.At("ticks").AsInt(), JsonError);
+    EXPECT_THROW(json.At("absent"), JsonError);
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
+}
+
+TEST(Math, HalvesRoundToEvenAndRotationsReadBack) {
+    EXPECT_EQ(RoundToInt(0.5), 0);
+    EXPECT_EQ(RoundToInt(1.5), 2);
+    EXPECT_EQ(RoundToInt(-2.5), -2);
+    EXPECT_EQ(Angle(Vec3(1, 0, 1), kForward), 45);
+    EXPECT_NEAR(ToEuler(LookRotation(kRight)).y, 90, 1e-3f);
+    for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(350, 200, 0), Vec3(0, 0, 359)}) {
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 1e-2f);
+    }
+}
+
+TEST(Curve, IsFlatBeyondItsEndsAndTheLaterOfTwoKeysWins) {
+    const auto curve = Data::Parse("[[0, 0], [1, 10], [1, 20], [2, 40]]").As<Curve>();
+    for (const auto& [time, value] :
+         {std::pair{-1.0f, 0.0f}, {0.25f, 2.5f}, {1.0f, 20.0f}, {1.5f, 30.0f}, {9.0f, 40.0f}}) {
+        EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << "at " << time;
+    }
+}
+
+TEST(Random, OneSeedGivesOneRun) {
+    const auto draws = [](unsigned seed) {
+        auto options = TestScene::Options();
+        options.seed = seed;
+        const TestScene scene({}, options);
+        return std::pair(Random::shared().Value(), Random::NewSeed());
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+}
+
+}  // namespace
+}  // namespace Platform
