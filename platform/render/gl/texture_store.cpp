@@ -31,6 +31,37 @@ Bitmap Fetch(const Texture::Loader& loader) {
     }
 }
 
+/// Of an odd size, the row or column that is left over falls out in the middle, so that the picture does not shift.
+int FirstOfPair(int index, int halfSize, int fullSize) {
+    return 2 * index + (2 * index >= halfSize && fullSize > 1 ? fullSize % 2 : 0);
+}
+
+Bitmap Halved(const Bitmap& full) {
+    Bitmap half(std::max(full.width / 2, 1), std::max(full.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = FirstOfPair(y, half.height, full.height);
+        const int bottom = std::min(top + 1, full.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = FirstOfPair(x, half.width, full.width);
+            const int right = std::min(left + 1, full.width - 1);
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const int sum = full.at(left, top).*channel + full.at(right, top).*channel +
+                                full.at(left, bottom).*channel + full.at(right, bottom).*channel;
+                half.at(x, y).*channel = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// The smaller copies are made here: `glGenerateMipmap` first compiles shaders, which a start without a graphics card
+/// cannot afford.
+void SendPixels(const Bitmap& pixels, bool withSmallerCopies, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels.data());
+    if (withSmallerCopies && pixels.pixels.size() > 1) SendPixels(Halved(pixels), true, level + 1);
+}
+
 void SetRepeating(bool repeats) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -95,10 +126,8 @@ void TextureStore::Upload(const Texture& texture, const Bitmap& pixels) {
     copy.bytes = BytesOf(texture);
 
     glBindTexture(GL_TEXTURE_2D, copy.name.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels.data());
     const bool shrinks = texture.loader && copy.bytes < kSmallBytes;
-    if (shrinks) glGenerateMipmap(GL_TEXTURE_2D);
+    SendPixels(pixels, shrinks);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     SetRepeating(copy.repeats);
 }
