@@ -54,6 +54,7 @@ int Run(int argc, char** argv) {
     commandLine.add_option("--data-dir", options.dataDir, "Saves and settings; an empty temporary folder if left out")
         ->type_name("DIR");
     commandLine.add_option("--content", options.contentDir, "The game's scenes and settings")->type_name("DIR");
+    commandLine.add_option("--overlay", options.overlayDir, "Content that is searched first")->type_name("DIR");
     commandLine.add_option("--input", input, "What the player holds")
         ->check(CLI::IsMember({"touch", "mouse", "pad", "keyboard"}));
     commandLine.add_option("--size", size, "The screen, in pixels")->type_name("WxH");
