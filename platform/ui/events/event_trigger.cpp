@@ -9,13 +9,18 @@ namespace {
 
 /// In the order of UiEventKind.
 constexpr std::array kSignals{
-    &EventTrigger::onEnter,    &EventTrigger::onExit,        &EventTrigger::onDown,      &EventTrigger::onUp,
-    &EventTrigger::onClick,    &EventTrigger::onPrepareDrag, &EventTrigger::onBeginDrag, &EventTrigger::onDrag,
-    &EventTrigger::onEndDrag,  &EventTrigger::onDrop,        &EventTrigger::onScroll,    &EventTrigger::onSelect,
-    &EventTrigger::onDeselect, &EventTrigger::onMove,        &EventTrigger::onSubmit,    &EventTrigger::onCancel};
+    std::pair{"onEnter", &EventTrigger::onEnter},         std::pair{"onExit", &EventTrigger::onExit},
+    std::pair{"onDown", &EventTrigger::onDown},           std::pair{"onUp", &EventTrigger::onUp},
+    std::pair{"onClick", &EventTrigger::onClick},         std::pair{"onPrepareDrag", &EventTrigger::onPrepareDrag},
+    std::pair{"onBeginDrag", &EventTrigger::onBeginDrag}, std::pair{"onDrag", &EventTrigger::onDrag},
+    std::pair{"onEndDrag", &EventTrigger::onEndDrag},     std::pair{"onDrop", &EventTrigger::onDrop},
+    std::pair{"onScroll", &EventTrigger::onScroll},       std::pair{"onSelect", &EventTrigger::onSelect},
+    std::pair{"onDeselect", &EventTrigger::onDeselect},   std::pair{"onMove", &EventTrigger::onMove},
+    std::pair{"onSubmit", &EventTrigger::onSubmit},       std::pair{"onCancel", &EventTrigger::onCancel},
+};
 
 auto SignalFor(UiEventKind kind) {
-    return kSignals.at(static_cast<std::size_t>(kind));
+    return kSignals.at(static_cast<std::size_t>(kind)).second;
 }
 
 }  // namespace
@@ -23,7 +28,7 @@ auto SignalFor(UiEventKind kind) {
 PLATFORM_TYPE(EventTrigger, Component);
 
 void EventTrigger::Describe(Type<EventTrigger>& type) {
-    for (const UiEventKind kind : EnumValues<UiEventKind>()) type.Field("on" + EnumName(kind), SignalFor(kind));
+    for (const auto& [name, signal] : kSignals) type.Field(name, signal);
 }
 
 EventTrigger& EventTrigger::Of(Node& node) {

@@ -4,6 +4,8 @@
 
 #include "framework/ui/localization/localization_manager.h"
 #include "framework/ui/localization/localization_object.h"
+#include "framework/ui/localization/localization_text_base.h"
+#include "platform/assets/data.h"
 #include "platform/prefs/prefs.h"
 #include "platform/text/font.h"
 #include "platform/ui/label.h"
@@ -37,6 +39,24 @@ TEST(Translations, EveryTextHasEveryLanguageAndEveryGlyph) {
             EXPECT_EQ(manager.FontTmp(nullptr)->Missing(raw), "");
             EXPECT_EQ(manager.FontNormal()->Missing(manager.Translate(entry.textId, true) + " 0123456789"), "");
         }
+    }
+}
+
+TEST(Translations, EveryLabelOfTheMenusHasARow) {
+    TestScene scene(kManager);
+    const LocalizationObject& table = *scene.Find<LocalizationManager>().localizationObject;
+    Node& shelf = Scenes::CreateNode("Shelf");
+    shelf.SetActive(false);  // so that nothing on it starts to run
+    Scenes::Instantiate(Data::Parse(R"(
+name: Menus
+children: [{prefab: hud/hud}, {prefab: menus/rate_prompt}, {name: Main, children: [{include: scenes/main_menu}]}])"),
+                        &shelf);
+
+    const auto texts = shelf.FindAllBelow<LocalizationTextBase>(Search::IncludeInactive);
+    EXPECT_FALSE(texts.empty());
+    for (const LocalizationTextBase* text : texts) {
+        const std::string& key = text->node().Get<Label>()->text;
+        EXPECT_TRUE(table.FindEntry(key)) << text->node().path() << ": " << key;
     }
 }
 
