@@ -28,7 +28,12 @@ void Controllable::WalkTo(CharacterMarker* marker, Callback onDone) {
 void Controllable::WalkTo(Vec3, Callback) {}
 void Controllable::StopWalking() {}
 void Controllable::Move(float, float) {}
-void Controllable::SayNo(Callback) {}
+
+/// With no refusal to play it is done at once, so that whoever waits is not kept waiting for good.
+void Controllable::SayNo(Callback onDone) {
+    if (onDone) onDone();
+}
+
 void Controllable::SetPriority(int) {}
 
 void Controllable::CustomTrigger(const std::string& trigger) {
