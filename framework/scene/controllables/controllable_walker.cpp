@@ -166,7 +166,7 @@ Json ControllableWalker::ToDict() const {
         dict["markerDelta"] = Utils::Extensions::VectorText(lastMarker->position() - position());
     }
     dict["position"] = Utils::Extensions::VectorText(position());
-    dict["isRight"] = charController->isRight();
+    dict["isRight"] = charController->facesRight();
     dict["scale"] = Utils::Extensions::VectorText(charController->trans().localScale());
     return dict;
 }

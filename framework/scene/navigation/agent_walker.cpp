@@ -89,6 +89,10 @@ Flimmers::FlimmerAnimatorLayerChanger* AgentWalker::layerChanger() {
     return layerChanger_;
 }
 
+bool AgentWalker::facesRight() const {
+    return anim->GetBool("Right");
+}
+
 bool AgentWalker::isMoving() const {
     return navmeshAgent->velocity() != Vec3(0);
 }
@@ -214,7 +218,7 @@ Routine AgentWalker::WalkToDo(Vec3 target, Callback onDone, bool mustComplete) {
 /// True when the character had to turn.
 bool AgentWalker::TurnTowards(Vec3 target) {
     const float ahead = target.x - node().position().x;
-    if (ahead == 0 || (ahead > 0) == anim->GetBool("Right")) return false;
+    if (ahead == 0 || (ahead > 0) == facesRight()) return false;
     anim->SetBool("Right", ahead > 0);
     return true;
 }

@@ -76,7 +76,10 @@ public:
     Flimmers::FlimmerAnimatorLayerChanger* layerChanger();
     CharacterMarker* currentMarker() const { return currentMarker_; }
     bool autowalk() const { return autowalk_; }
+    /// The way it last moved.
     bool isRight() const { return isRight_; }
+    /// The way it is drawn, which a marker may have turned since.
+    bool facesRight() const;
     bool isMoving() const;
     bool isOffscreen() const;
     /// The code of the ground last walked on; -1 for none.
