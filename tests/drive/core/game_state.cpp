@@ -89,6 +89,13 @@ std::string StateObstacle(const TimelineState& state) {
     return bag && (bag->inPickupSequence() || bag->closing()) ? "the bag is moving" : "";
 }
 
+std::string ButtonObstacle() {
+    if (!Controls::InputByLayerHelper::Contains(InputLayer::Game, TopLayer())) return "";
+    const ReferenceHelper* registry = ReferenceHelper::instance();
+    const TimelineState* state = registry ? registry->activeState() : nullptr;
+    return state && state->inInit ? fmt::format("state {} is starting", state->name()) : BusyReason();
+}
+
 std::string PlayObstacle() {
     if (std::string loading = LoadingObstacle(); !loading.empty()) return loading;
     if (std::string busy = BusyReason(); !busy.empty()) return busy;

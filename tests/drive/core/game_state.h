@@ -33,6 +33,8 @@ std::string ClassName(const Object& object);
 std::string LoadingObstacle();
 /// Why this state would not answer a tap.
 std::string StateObstacle(const PnC::States::TimelineState& state);
+/// Why a press on a button would be lost.
+std::string ButtonObstacle();
 /// Why the running mini-game, or else the scene, would not answer the player.
 std::string PlayObstacle();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/input/input_controller_manager.h"
 #include "platform/input/mapping/input_mapping.h"
 #include "tests/drive/core/driver.h"
 
@@ -17,7 +18,11 @@ bool LastUsed(ControllerType type) {
 }
 
 const Binding& FindBinding(const Controller& controller, std::string_view actionName, float side) {
-    const InputAction* action = InputMapping::Get().config().FindAction(actionName);
+    using namespace Tarnwick::Controls;
+    const auto command = ParseEnum<ActionCommand>(actionName);
+    const std::string name =
+        command ? EnumName(InputControllerManager::MergeCommands(*command)) : std::string(actionName);
+    const InputAction* action = InputMapping::Get().config().FindAction(name);
     if (!action) throw Failure("there is no action '{}'", actionName);
     for (const ControllerMap* map : InputPlayer::Find()->maps().Of(controller)) {
         for (const Binding& binding : map->bindings()) {

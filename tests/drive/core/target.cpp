@@ -7,6 +7,7 @@
 #include "framework/pnc/states/state_machine.h"
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/scene/areas/hotspot.h"
+#include "framework/ui/hud/buttons/state_buttons.h"
 #include "platform/physics/collider_base.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -104,8 +105,7 @@ std::string InputObstacle(const Aim& aim) {
 
     const Selectable* control = hit->FindAbove<Selectable>();
     if (control && !control->isUsable()) return control->name() + " is not interactable";
-    const bool onPopup = !Controls::InputByLayerHelper::Contains(Controls::InputLayer::Game, Game::TopLayer());
-    return onPopup ? "" : BusyReason();
+    return hit->FindAbove<HUD::PauseHudButton>() ? "" : Game::ButtonObstacle();
 }
 
 }  // namespace

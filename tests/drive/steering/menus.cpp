@@ -22,12 +22,13 @@ Selectable* SelectedControl() {
 /// A button of the HUD, or any node with a `GamepadActionButton`, is not selected: it has a command of its own.
 std::optional<std::string> ByCommand(Driver& /*driver*/, Node& target) {
     if (!target.activeInHierarchy()) return std::nullopt;
+    if (target.Get<HUD::PauseHudButton>()) return EnumName(ActionCommand::MENU);
+    if (!Game::ButtonObstacle().empty()) return std::nullopt;
     if (const auto* button = target.Get<HUD::HudButton>(); button && button->showButton()) {
-        if (target.Get<HUD::PauseHudButton>()) return EnumName(ActionCommand::MENU);
         if (button->actionCommand != ActionCommand::NONE) return EnumName(button->actionCommand);
     }
     const auto* button = target.Get<Controls::GamepadActionButton>();
-    if (button && Controls::InputByLayerHelper::Contains(button->layer, Game::TopLayer()) && BusyReason().empty()) {
+    if (button && Controls::InputByLayerHelper::Contains(button->layer, Game::TopLayer())) {
         return EnumName(button->command);
     }
     return std::nullopt;
