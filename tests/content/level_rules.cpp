@@ -26,7 +26,6 @@
 #include "framework/pnc/timeline/timeline_controller.h"
 #include "framework/scene/controllables/controllable.h"
 #include "framework/ui/hud/hud.h"
-#include "platform/ui/canvas.h"
 
 namespace Tarnwick {
 namespace {
@@ -146,8 +145,7 @@ private:
         const StateMachine* machine = registry.mainStateMachine;
         Need(machine, "the machine STATES");
         if (!machine) return;
-        Require(machine->hotspotsRoot && machine->hotspotsRoot->Get<Canvas>(), *machine,
-                "no hotspotsRoot with a canvas");
+        Require(machine->hotspotsRoot, *machine, "no hotspotsRoot");
         const TimelineController* controller = machine->timelineController;
         Require(controller && controller->timeline && controller->timeline->playOnWake, *machine,
                 "no timeline that plays on wake");

@@ -77,6 +77,7 @@ Routine StateMachine::SetUp() {
     co_await Until(&ReferenceHelper::currentHud);
     AdoptStates();
     if (hotspotsRoot) AdoptHotspots();
+    if (!cam) cam = Camera::main();
 
     if (auto* bag = inventory()) {
         bag->onRefresh.AddOnce(this, &StateMachine::OnRefreshInventoryItem);

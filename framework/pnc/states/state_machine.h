@@ -28,7 +28,7 @@ public:
     static void Describe(Type<StateMachine>& type);
 
     Controls::InputLayer inputLayer = Controls::InputLayer::PointAndClick;
-    /// That of the canvas on `hotspotsRoot` unless set.
+    /// Unless set, that of the canvas on `hotspotsRoot`, or else the main camera.
     Ref<Camera> cam;
     Ref<Node> hotspotsRoot;
     Ref<Timeline::TimelineController> timelineController;

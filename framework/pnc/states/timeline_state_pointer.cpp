@@ -126,7 +126,7 @@ void TimelineState::DoPendingClicks() {
     const auto hits = UiEvents::Get().Raycast(click.mousePosition);
 
     const auto answers = [&](const InteractionItem& item) {
-        return !item.waitsForItem() && FirstHit(item.hotspots, hits);
+        return item.swipeDirection == Hotspot::Direction::None && !item.waitsForItem() && FirstHit(item.hotspots, hits);
     };
     InteractionItem* item = Time::SecondsSince(click.time) <= pendingClickTime ? FindItem(answers) : nullptr;
     if (item) {
