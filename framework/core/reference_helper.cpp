@@ -96,6 +96,9 @@ void ReferenceHelper::OnCreate() {
         return;
     }
 
+    // The scene's cameras are not enabled yet, so `Camera::main` does not know them.
+    if (const Node* tagged = Scenes::FindTagged("MainCamera"); tagged && !mainCamera)
+        mainCamera = tagged->Get<Camera>();
     if (!mainCamera) mainCamera = Camera::main();
     SetupFromNode(mainStateMachine, STATES_PATH);
     SetupFromNode(inventory, INVENTORY_PATH);

@@ -79,7 +79,8 @@ bool TimelineState::isActiveState() const {
     return stateMachine_ && stateMachine_->activeState() == this;
 }
 Camera* TimelineState::cam() const {
-    return customCamera ? customCamera : stateMachine_->cam;
+    if (customCamera) return customCamera;
+    return stateMachine_->cam ? stateMachine_->cam.get() : Camera::main();
 }
 bool TimelineState::doAutosave() const {
     return save && Settings::GameSettings::instance();
