@@ -73,6 +73,7 @@ void PauseMenu::Describe(Type<PauseMenu>& type) {
 }
 
 void PauseMenu::Show(std::function<void(bool)> done) {
+    if (overrideInput) return;  // one of its screens is open
     Cursor::setVisible(true);
     onDone = std::move(done);
     SetActiveIfAny(cinematicBlack, false);
@@ -94,6 +95,7 @@ void PauseMenu::Show(Callback back, bool immediate) {
 }
 
 void PauseMenu::Hide(bool /*immediate*/) {
+    overrideInput = false;
     node().SetActive(false);
     SetActiveIfAny(cinematicBlack, true);
     Play::PopLayer(InputLayer::MenuPopup);
@@ -117,11 +119,17 @@ void PauseMenu::OnControls() {
     OpenScreen(*controlsMenu);
 }
 
-void PauseMenu::OnControl() { OpenScreen(*selectControllerInGame); }
+void PauseMenu::OnControl() {
+    OpenScreen(*selectControllerInGame);
+}
 
-void PauseMenu::OnShowAudio() { OpenScreen(*audioMenu); }
+void PauseMenu::OnShowAudio() {
+    OpenScreen(*audioMenu);
+}
 
-void PauseMenu::OnShowSettings() { OpenScreen(*settingsMenu); }
+void PauseMenu::OnShowSettings() {
+    OpenScreen(*settingsMenu);
+}
 
 void PauseMenu::CheatClick() {
     if (!Play::inDebugMode()) {
@@ -209,8 +217,12 @@ Menu::Callback PauseMenu::StepAside() {
     return [this](Menu&) { Show(onBack, true); };
 }
 
-void PauseMenu::OpenScreen(Menu& screen) { screen.Show(StepAside(), true); }
+void PauseMenu::OpenScreen(Menu& screen) {
+    screen.Show(StepAside(), true);
+}
 
-void PauseMenu::Confirm(Callback onOk) { confirmDialogue->Show(std::move(onOk), StepAside(), *lastSave, true); }
+void PauseMenu::Confirm(Callback onOk) {
+    confirmDialogue->Show(std::move(onOk), StepAside(), *lastSave, true);
+}
 
 }  // namespace Tarnwick::UI::Menus
