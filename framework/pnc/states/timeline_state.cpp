@@ -79,8 +79,7 @@ bool TimelineState::isActiveState() const {
     return stateMachine_ && stateMachine_->activeState() == this;
 }
 Camera* TimelineState::cam() const {
-    if (customCamera) return customCamera;
-    return stateMachine_->cam ? stateMachine_->cam.get() : Camera::main();
+    return customCamera ? customCamera : stateMachine_->cam;
 }
 bool TimelineState::doAutosave() const {
     return save && Settings::GameSettings::instance();
