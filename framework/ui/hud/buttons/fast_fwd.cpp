@@ -23,7 +23,9 @@ void FastFwd::Describe(Type<FastFwd>& type) {
         .Operation("OnRelease", &FastFwd::OnRelease);
 }
 
-bool FastFwd::showButton() const { return ControlsSettings::isTouchMouse(); }
+bool FastFwd::showButton() const {
+    return ControlsSettings::isTouchMouse();
+}
 
 void FastFwd::OnUpdate() {
     if (!Components::ReferenceHelper::S()) return;
@@ -36,7 +38,8 @@ void FastFwd::OnUpdate() {
         }
     }
     if (!ControlsSettings::isTouchMouse() && Time::scale() > 1) goalSpeed = 1;
-    // The step follows game time, so a game that stands still stays so.
+    // The menu may have stopped time in this very frame, whose own time still runs.
+    if (Time::scale() == 0) return;
     Time::setScale(Lerp(Time::scale(), goalSpeed, springiness * Time::delta()));
 }
 

@@ -1,0 +1,182 @@
+#include "framework/core/mini_game.h"
+#include "framework/core/save/game_data.h"
+#include "framework/pnc/interactions/interaction_item.h"
+#include "framework/pnc/inventory/inventory_item.h"
+#include "framework/presentation/clips/clip_ref.h"
+#include "framework/ui/hud/buttons/hud_button_hint_caller.h"
+#include "framework/ui/hud/cinematic_black.h"
+#include "framework/ui/hud/item_selector.h"
+#include "platform/render/cursor.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+#include "tests/framework/ui/hud_scene.h"
+
+namespace Tarnwick::HUD {
+namespace {
+
+using ClipRefs::ClipRef;
+
+TEST(Hud, ButtonsFollowTheActiveState) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"yard", "Bag Hint Pause "}, {"puzzle", "Back Restart Info Hint Skip Pause "}, {"scene", ""}};
+    HudScene scene;
+    for (const auto& [marker, expected] : cases) {
+        scene.Jump(marker);
+        std::string shown;
+        for (const std::string name : {"Back", "Restart", "Info", "Bag", "Hint", "Skip", "Pause"}) {
+            if (scene.Shown(name + "Button")) shown += name + " ";
+        }
+        EXPECT_EQ(shown, expected) << marker;
+    }
+}
+
+TEST(Hud, ShownButtonsAnswerFingerAndPad) {
+    HudScene scene;
+    std::string heard;
+    scene.hud().onInfoClick.Add([&] { heard += "info "; });
+    scene.hud().onRestartClick.Add([&] { heard += "restart "; });
+    scene.hud().onCustomClick.Add([&](int index) { heard += fmt::format("custom{} ", index); });
+
+    scene.Press(PadButton::RightShoulder, 1.2);
+    EXPECT_EQ(heard, "") << "hidden buttons";
+
+    scene.Jump("puzzle");
+    EXPECT_EQ(scene.Find<Image>("CustomButton0/Face").sprite->key(), "rotate_gamepad");
+    scene.Press(PadButton::West);
+    scene.Press(PadButton::RightShoulder, 0.5);
+    scene.Press(PadButton::RightShoulder, 1.2);
+    EXPECT_EQ(std::exchange(heard, ""), "info custom0 custom0 restart ");
+
+    for (const char* button : {"InfoButton", "CustomButton0", "RestartButton"}) scene.Touch(button);
+    EXPECT_EQ(heard, "info custom0 restart ");
+    EXPECT_EQ(scene.Find<Image>("CustomButton0/Face").sprite->key(), "rotate_touch");
+    EXPECT_FALSE(scene.Shown("InfoButton/Ring"));
+}
+
+TEST(Hud, HasNoMenuOnceTheGameIsOver) {
+    HudScene scene;
+    scene.Find<Save::GameData>().gameOver = true;
+    scene.Press(PadButton::Start);
+    EXPECT_FALSE(scene.Shown("PauseMenu"));
+}
+
+TEST(FastFwd, EasesTimeUpWhileHeldAndBackAfter) {
+    HudScene scene;
+    const Vec2 button = UiEvents::Get().PointOn(scene.Get("FastButton")).value();
+    scene.SetFinger(button, true);
+    scene.Run(1);
+    EXPECT_NEAR(Time::scale(), 3, 0.01);
+    scene.SetFinger(button, false);
+    scene.Run(2);
+    EXPECT_NEAR(Time::scale(), 1, 0.01);
+}
+
+TEST(InventoryHudButton, TutorsUntilItsFlagIsSet) {
+    HudScene scene;
+    auto& clip = scene.Find<ClipRef>("BagButton/Tutorial");
+    scene.Find<HUDButtonHintCaller>().CallHint();
+    scene.Run(1);
+    EXPECT_FALSE(clip.isHidden());
+    EXPECT_EQ(clip.currentSequenceName(), "bag_loop_touch");
+
+    scene.Flag("BagLearnt").SetOn();
+    scene.Run(1);
+    EXPECT_TRUE(clip.isHidden());
+    scene.Touch("BagButton");
+    EXPECT_EQ(Play::topLayer(), InputLayer::InventoryPopup);
+}
+
+TEST(MapHudButton, ArrivesWithItsFlagAndLeavesWithTheState) {
+    HudScene scene;
+    auto& clip = scene.Find<ClipRef>("MapButton/Map");
+    EXPECT_TRUE(clip.isHidden());
+    scene.Flag("MapFound").SetOn();
+    EXPECT_EQ(clip.currentSequenceName(), "show");
+    scene.Run(1);
+    EXPECT_EQ(clip.currentSequenceName(), "idle");
+    scene.Jump("puzzle");
+    EXPECT_TRUE(clip.isHidden());
+    EXPECT_FALSE(UiEvents::Get().PointOn(scene.Get("MapButton")));
+}
+
+TEST(ItemSelector, ChoosesItsIcon) {
+    struct Case {
+        std::vector<ActionCommand> commands;
+        std::optional<int> itemNumber;
+        std::string icon;
+    };
+    HudScene scene;
+    auto& interaction = scene.Find<PnC::Interactions::InteractionItem>("Knock");
+    auto& key = scene.Find<PnC::Inventory::InventoryItem>();
+    interaction.implicitUseItem = true;  // with no item to use
+
+    using enum ActionCommand;
+    for (const Case& row : std::vector<Case>{{{USE}, {}, "use"},
+                                             {{LOOK, TALK}, {}, "speak"},
+                                             {{TALK}, 7, "7"},
+                                             {{TALK}, 0, "use"},
+                                             {{UP, RIGHT}, 7, "right"}}) {
+        interaction.actionCommand = row.commands;
+        key.itemNumber = row.itemNumber.value_or(0);
+        scene.Find<ItemSelector>().SetIcon(row.itemNumber ? &key : nullptr, &interaction);
+        EXPECT_EQ(scene.Find<ClipRef>("Bubble/Pivot/Icon").currentSequenceName(), row.icon);
+    }
+}
+
+TEST(ItemSelector, FollowsThePadsZone) {
+    HudScene scene;
+    scene.TakePad();
+    for (const float side : {1.0f, -1.0f}) {
+        scene.Run(0.7);
+        scene.Push({side, 0}, 0.1);
+        scene.Run(0.7);
+        EXPECT_TRUE(scene.Find<ItemSelector>().isShowing());
+        EXPECT_EQ(scene.Get("Bubble").position().x, side * 300);
+    }
+}
+
+TEST(HotSpotsHintsMan, MarksTheHotspotsInUseWhileHeld) {
+    HudScene scene;
+    scene.Flag("Solved").SetOn();
+    scene.Jump("scene");
+    scene.Jump("yard");
+    const Vec2 button = UiEvents::Get().PointOn(scene.Get("HotspotsButton")).value();
+    scene.SetFinger(button, true);
+    EXPECT_TRUE(scene.Shown("Door_hint"));
+    EXPECT_FALSE(scene.Shown("Box_hint"));
+    scene.SetFinger(button, false);
+    EXPECT_FALSE(scene.Shown("Door_hint"));
+}
+
+TEST(CinematicBlack, FinishesItsMoveAfterAPause) {
+    HudScene scene;
+    scene.Jump("scene");
+    scene.Press(PadButton::Start);
+    const Vec3 paused = scene.Get("TopBar").localPosition();
+    scene.Run(1);
+    EXPECT_EQ(scene.Get("TopBar").localPosition(), paused);
+    scene.Press(PadButton::Start);
+    scene.Run(25);
+    EXPECT_EQ(scene.Get("TopBar").localPosition(), scene.Find<CinematicBlack>().topPositionShow);
+}
+
+TEST(CursorMan, ShowsTheStrongestWishUnderMouseControl) {
+    HudScene scene;
+    EXPECT_FALSE(Cursor::visible());
+
+    const auto hoverOver = [&](Vec2 point) {
+        SimulatedInput::MoveMouse(point);
+        scene.Frames(2);
+        scene.input().setEnabled(false);  // or the front end would go back to Touch
+        Play::setScheme(InputScheme::Mouse);
+        scene.Frames(2);
+        return std::string(!Cursor::visible() ? "none" : Cursor::image() ? Cursor::image()->key() : "system");
+    };
+    EXPECT_EQ(hoverOver(UiEvents::Get().PointOn(scene.Get("BagButton")).value()), "use");
+    EXPECT_EQ(hoverOver({640, 600}), "system");
+    scene.hud().MenuClick();
+    EXPECT_EQ(hoverOver({640, 600}), "menu");
+}
+
+}  // namespace
+}  // namespace Tarnwick::HUD
