@@ -37,6 +37,10 @@ bool NeedsMarker(ControllableCommand::CommandName command) {
     return command == JumpToMarker || command == PendingMarker || command == WalkToMarker;
 }
 
+bool IsGesture(ControllableCommand::CommandName command) {
+    return command == SayNo || command == CustomTrigger;
+}
+
 std::string LabelOf(const Verb& verb, const ControllableCommand& command) {
     std::string label = std::string(verb.label) + command.trigger;
     if (NeedsMarker(verb.command)) label = command.marker ? label + command.marker->name() : "_missing_";
@@ -49,6 +53,8 @@ public:
         auto* controllable = track().binding<Controllable>();
         if (!controllable) return;
         const auto* input = FirstWeighted<ControllablePlayableBehaviour>();
+        // An interaction leaves its character parked at the marker, and a gesture is meant to be seen.
+        if (input && IsGesture(input->command.commandName)) controllable->RunCommand(ControllableCommand(FreeWalk));
         controllable->RunCommand(input ? input->command : offCommand);
         if (input && input->setPriority) controllable->SetPriority(input->priority);
     }
@@ -85,7 +91,7 @@ std::unique_ptr<Cue> ControllablePlayableTrack::ReadCue(CueLine& line) const {
 
     cue->target = &line.Read<Ref<Controllable>>(subject.node)->node();
     // Gestures are fired anew at every frame of their cue, so theirs are kept short.
-    cue->pace = verb.command == SayNo || verb.command == CustomTrigger ? Cue::Pace::Moment : Cue::Pace::Lasting;
+    cue->pace = IsGesture(verb.command) ? Cue::Pace::Moment : Cue::Pace::Lasting;
     cue->displayName = LabelOf(verb, command);
     return cue;
 }

@@ -26,7 +26,7 @@ TEST(Math, HalvesRoundToEvenAndRotationsReadBack) {
     EXPECT_EQ(RoundToInt(-2.5), -2);
     EXPECT_EQ(Angle(Vec3(1, 0, 1), kForward), 45);
     EXPECT_NEAR(ToEuler(LookRotation(kRight)).y, 90, 1e-3f);
-    for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(350, 200, 0), Vec3(0, 0, 359)}) {
+    for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(350, 200, 0), Vec3(0, 0, 359)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 1e-2f);
     }
 }
