@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/ui/cursor/cursorable.h"
+#include "game/boardgame/forward.h"
+
+namespace Vesk::MiniGames::GraphGame {
+
+/// A tap on the square that a legal move leads to plays that move.
+class MouseClickControl : public Component, public Tarnwick::HUD::ICursorable {
+public:
+    static void Describe(Type<MouseClickControl>& type);
+
+    Ref<GameBoard> gameBoard;
+    Ref<Camera> mouseCam;
+    int player = -1;
+    bool hover = false;
+
+    void SetLevel(LevelInfo& level);
+
+    Tarnwick::Controls::ActionCommand getCursorCommand() const override;
+    const std::string& name() const override { return Component::name(); }
+    int cursorPriority() const override { return 1; }
+
+protected:
+    void OnFrame() override;
+};
+
+}  // namespace Vesk::MiniGames::GraphGame

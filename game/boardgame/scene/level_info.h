@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/core/mini_game.h"
+#include "game/boardgame/forward.h"
+
+namespace Vesk::MiniGames::GraphGame {
+
+/// One level of a game with several boards.
+class LevelInfo : public Tarnwick::Components::LevelInfoBase {
+public:
+    static void Describe(Type<LevelInfo>& type);
+
+    /// The one at or below this node, unless given.
+    Ref<GameBoard> gameBoard;
+
+protected:
+    void OnLoaded() override;
+};
+
+/// The base of board games for one player.
+class MinigameGraph : public Tarnwick::Components::MiniGame {};
+
+}  // namespace Vesk::MiniGames::GraphGame
