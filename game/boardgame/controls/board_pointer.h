@@ -13,7 +13,7 @@ Vec3 worldPoint(const Camera* camera);
 /// By rounding under an orthographic camera. Otherwise, or with `useRays`, it is the first square whose collider is
 /// hit.
 std::optional<Int3> square(const GameBoard& board, const Camera* camera, bool useRays = false);
-/// Whether a pointer control on this node may act: the pointer is in use, and the mini-game above it, if any, is on.
-bool Reaches(const Node& control);
+/// Whether the node lies below a mini-game that is not running.
+bool InClosedGame(const Node& control);
 
 }  // namespace Vesk::MiniGames::GraphGame::BoardPointer

@@ -11,6 +11,9 @@ namespace Vesk::MiniGames::GraphGame {
 /// `player` -1 acts for every side.
 bool MayMove(const GameBoard* gameBoard, int player);
 
+/// Whose pieces a control of this `player` takes: for -1, those of the side to move.
+int SideOf(const GameBoard& gameBoard, int player);
+
 /// The first piece that this player moves; null when there is none.
 const Cell* FirstPieceOf(const GameBoard& gameBoard, int player);
 

@@ -64,4 +64,7 @@ private:
     mutable Ref<GameBoard> gameBoard_;
 };
 
+/// The emitter may be null.
+void PlayUnlessPlaying(SoundEmitter* emitter);
+
 }  // namespace Vesk::MiniGames::GraphGame

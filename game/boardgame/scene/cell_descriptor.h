@@ -68,6 +68,7 @@ private:
     Routine UpdateCellDo(CellPtr value, Int3 p);
     void StopMoving();
 
+    bool dressed = false;
     Vec3 offset;
     Vec3 startingPosition;
 };

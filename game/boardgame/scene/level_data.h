@@ -45,4 +45,7 @@ private:
     Node* CutoutOfClass(const std::type_info& kind) const;
 };
 
+/// An active copy of a template, on the holder's own place, scale and node layer.
+Node& CopyCutout(const Node& cutout, Node& holder);
+
 }  // namespace Vesk::MiniGames::GraphGame

@@ -13,6 +13,9 @@ public:
     Ref<SlotRenderer> slotRenderer;
     Ref<Node> go;
 
+    /// On a new child of `parent`.
+    static SlotDescriptor& Create(Node& parent, Int3 pos);
+
     Int3 pos() const { return Int3(node().localPosition()); }
 
     /// Names the node, as "slot_3_5", and builds the picture anew.

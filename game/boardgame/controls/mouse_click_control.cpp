@@ -1,0 +1,45 @@
+#include "game/boardgame/controls/mouse_click_control.h"
+
+#include "framework/input/controls_settings.h"
+#include "framework/input/mini_game_pointer.h"
+#include "game/boardgame/controls/board_pointer.h"
+#include "game/boardgame/controls/graph_game_control.h"
+#include "game/boardgame/scene/game_board.h"
+#include "game/boardgame/scene/level_info.h"
+#include "game/boardgame/scene/slot_descriptor.h"
+#include "platform/render/camera.h"
+#include "platform/scene/type.h"
+
+namespace Vesk::MiniGames::GraphGame {
+
+using namespace Tarnwick::Controls;
+
+PLATFORM_TYPE(MouseClickControl, Component);
+
+void MouseClickControl::Describe(Type<MouseClickControl>& type) {
+    type.Field("gameBoard", &MouseClickControl::gameBoard)
+        .Field("mouseCam", &MouseClickControl::mouseCam)
+        .Field("player", &MouseClickControl::player)
+        .Operation("SetLevel", &MouseClickControl::SetLevel);
+}
+
+void MouseClickControl::SetLevel(LevelInfo& level) {
+    gameBoard = level.gameBoard;
+}
+
+ActionCommand MouseClickControl::getCursorCommand() const {
+    return hover ? ActionCommand::USE : ActionCommand::NONE;
+}
+
+void MouseClickControl::OnFrame() {
+    hover = false;
+    if (!ControlsSettings::isTouchMouse() || !MayMove(gameBoard, player) || BoardPointer::InClosedGame(node())) return;
+    const Ray ray = BoardPointer::ray(mouseCam);
+    for (const auto& [move, slot] : gameBoard->MovesToSlots(gameBoard->board->GetLegalMoves())) {
+        if (!slot->CollidesWithRay(ray)) continue;
+        hover = true;
+        if (MiniGamePointer::MouseIsClickDown()) return gameBoard->DoAction(move);
+    }
+}
+
+}  // namespace Vesk::MiniGames::GraphGame
