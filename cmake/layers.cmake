@@ -17,14 +17,17 @@ function(vesk_precompile target)
     endif()
 endfunction()
 
-# vesk_layer(NAME [FOLDER dir] [ON layer]): a library of every source in its folder. Types and services enter their
-# tables by themselves, so a layer is an object library: the linker may drop nothing.
+# vesk_layer(NAME [FOLDER dir] [EXCEPT file] [ON layer]): a library of every source in its folder. Types and
+# services enter their tables by themselves, so a layer is an object library: the linker may drop nothing.
 function(vesk_layer name)
-    cmake_parse_arguments(ARG "" "FOLDER;ON" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "FOLDER;EXCEPT;ON" "" ${ARGN})
     if(NOT ARG_FOLDER)
         set(ARG_FOLDER ${name})
     endif()
     vesk_sources(sources ${ARG_FOLDER})
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${ARG_EXCEPT}$")
+    endif()
     if(sources)
         add_library(${name} OBJECT ${sources})
         target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}> ${ARG_ON})
@@ -35,11 +38,13 @@ function(vesk_layer name)
     endif()
 endfunction()
 
-# vesk_program(NAME FOLDER dir ON library...): a program of every source in its folder.
+# vesk_program(NAME FOLDER dir | SOURCES file... ON library...): a program of every source in its folder, or of these.
 function(vesk_program name)
-    cmake_parse_arguments(ARG "" "FOLDER" "ON" ${ARGN})
-    vesk_sources(sources ${ARG_FOLDER})
-    add_executable(${name} ${sources})
+    cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;ON" ${ARGN})
+    if(ARG_FOLDER)
+        vesk_sources(ARG_SOURCES ${ARG_FOLDER})
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
     # A layer that is linked directly would bring its objects twice.
     add_library(${name}-libraries INTERFACE)
     target_link_libraries(${name}-libraries INTERFACE ${ARG_ON})

@@ -1,9 +1,13 @@
 # Shared by ./play and ./check: installs what is missing, and builds.
 
-# install_packages play|check
+# install_packages play|check|long
 install_packages() {
     local list missing=() why=""
-    if [ "$1" = check ]; then list=$(cat packages.txt); else list=$(sed '/^\[check\]/,$d' packages.txt); fi
+    case "$1" in
+        play) list=$(sed '/^\[check\]/,$d' packages.txt) ;;
+        check) list=$(sed '/^\[long\]/,$d' packages.txt) ;;
+        long) list=$(cat packages.txt) ;;
+    esac
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian, so nothing is installed for you: packages.txt lists what the build needs." >&2
         return

@@ -39,10 +39,7 @@ int Run(int argc, char** argv) {
     const std::map<std::string, Log::Level> levels{
         {"info", Log::Level::Info}, {"warning", Log::Level::Warning}, {"error", Log::Level::Error}};
 
-    EngineOptions options;
-    options.headless = true;
-    options.simulatedTime = true;
-    options.simulatedFrameRate = 60;
+    EngineOptions options = Driver::Options();
     std::uint32_t seed = 1;
     std::string input = "touch";
     std::string size = "1280x720";

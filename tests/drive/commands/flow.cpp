@@ -14,12 +14,17 @@ void Chapter(Driver& driver, Words& words) {
     driver.WaitFor(Game::LoadingObstacle);
     if (Game::LevelName() == EnumName(level)) return;
 
+    if (!driver.shortcutsAllowed) throw Failure("play has not led to {}", EnumName(level));
     auto* loader = Scenes::Find<Utils::SceneLoader>();
     if (!loader) throw Failure("the game has no scene loader");
     loader->Load(level, false);
     driver.Until("the level", [&] { return Game::LevelName() == EnumName(level); });
     driver.WaitFor(Game::LoadingObstacle);
     driver.hands.Wake();
+}
+
+void NoShortcuts(Driver& driver, Words& /*words*/) {
+    driver.shortcutsAllowed = false;
 }
 
 void Wait(Driver& driver, Words& words) {
@@ -47,6 +52,7 @@ void Unplug(Driver& driver, Words& /*words*/) {
 }
 
 DRIVE_COMMAND("chapter LEVEL", Chapter);
+DRIVE_COMMAND("no-shortcuts", NoShortcuts);
 DRIVE_COMMAND("wait SECS", Wait);
 DRIVE_COMMAND("limit SECS", Limit);
 DRIVE_COMMAND("include FILE", Include);

@@ -39,6 +39,15 @@ std::size_t FindUnquoted(std::string_view line, std::string_view characters) {
 
 }  // namespace
 
+EngineOptions Driver::Options() {
+    EngineOptions options;
+    options.headless = true;
+    options.simulatedTime = true;
+    options.simulatedFrameRate = 60;
+    options.seed = 1;
+    return options;
+}
+
 Driver::Driver(EngineOptions engineOptions, Device device)
     : hands(*this, device),
       random(engineOptions.seed.value_or(0)),
@@ -142,9 +151,11 @@ double Driver::now() const {
 
 void Driver::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        beforeFrame();
         engine->Frame();
         ReportLevel();
         FailOnErrors();
+        afterFrame();
     }
 }
 

@@ -21,6 +21,9 @@ public:
     /// Says what is still in the way; empty when nothing is.
     using Obstacle = std::function<std::string()>;
 
+    /// No display, simulated clocks at 60 frames a second, and the seed 1.
+    static EngineOptions Options();
+
     /// Boots the game.
     Driver(EngineOptions options, Device device);
     ~Driver();
@@ -29,6 +32,10 @@ public:
     Random random;
     double timeLimit = 60;       ///< Seconds that any wait may take.
     std::optional<int> outcome;  ///< The latest mini-game's, until it is asked about or another game starts.
+    bool shortcutsAllowed = true;
+    /// Round every frame, for those who measure or interrupt a run.
+    Event<> beforeFrame;
+    Event<> afterFrame;
 
     /// A relative path counts from the script that is running.
     void RunFile(const std::filesystem::path& file);

@@ -41,6 +41,7 @@ public:
     void PointerUp();
     void Tap(Vec2 position, double seconds = kTapSeconds);
     Vec2 pointerPosition() const { return pointer; }
+    bool pointerIsDown() const { return pressedWith.has_value(); }
 
     // Actions, through whatever they are bound to: on the pad under `Device::Pad`, on the keyboard under any other.
     void SetAction(std::string_view action, bool down);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/core/engine.h"
+
+namespace Bench {
+
+/// Milliseconds on a steady clock, and of this thread's own work.
+double WallMs();
+double ThreadMs();
+
+/// Megabytes that the process holds now, and has held at the most.
+double ResidentMb();
+double PeakMb();
+
+/// 0.5 gives the median.
+double Quantile(std::vector<double> values, double share);
+
+/// A real window of 1280 x 720 on simulated clocks.
+Platform::EngineOptions WindowOptions(const std::filesystem::path& dataDir);
+
+/// Takes drawing out of the running engine's frames, to be done and timed on request.
+class Easel {
+public:
+    Easel();
+
+    /// Milliseconds until the picture is finished.
+    double Draw() const;
+    double MedianDraw(int times) const;
+
+private:
+    Platform::Event<> draw;
+};
+
+}  // namespace Bench

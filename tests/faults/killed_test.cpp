@@ -1,0 +1,97 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/math/random.h"
+#include "platform/prefs/pref_store.h"
+#include "tests/faults/length.h"
+#include "tests/support/test_scene.h"
+
+namespace Faults {
+namespace {
+
+using namespace Platform;
+using namespace std::chrono;
+
+/// About what eighteen chapters' saves come to.
+constexpr std::size_t kSaveSize = 200'000;
+
+std::int64_t Now() {
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+/// A value that shows whether it is whole, and when it was made.
+std::string SaveMadeAt(std::int64_t time) {
+    return fmt::format("{0}{1:{2}}{0}", time, "", kSaveSize);
+}
+
+/// A process that saves for ever: by flushing, and so nearly always in mid-write, or in the store's own time.
+class Saver {
+public:
+    Saver(const TempDir& folder, bool flushes) : process(fork()) {
+        if (process != 0) return;
+        PrefStore store(folder.path());
+        while (true) {
+            store.Set("save", SaveMadeAt(Now()));
+            if (flushes) store.Flush();
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+    }
+    Saver(const Saver&) = delete;
+    Saver& operator=(const Saver&) = delete;
+    ~Saver() {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+
+private:
+    pid_t process;
+};
+
+/// When the stored save was made. It must be whole, and no file may have been found damaged.
+std::int64_t ExpectAWholeStore(const TempDir& folder) {
+    const Log::Listener listener([](Log::Level, std::string_view message) { ADD_FAILURE() << message; });
+    const PrefStore store(folder.path());
+    const std::string save = store.Find("save") ? store.Find("save")->AsString() : "0";
+    const std::int64_t time = std::stoll(save);
+    EXPECT_TRUE(save == SaveMadeAt(time));
+    EXPECT_FALSE(exists(folder.path() / "prefs.json.damaged-1"));
+    return time;
+}
+
+TEST(Killed, TheNextStartFindsAWholeAndRecentStore) {
+    const TempDir folder;
+    Random random(1);
+    std::int64_t oldest = 0;
+    for (int kill = 0; kill < (RunsInFull() ? 200 : 12); ++kill) {
+        PrefStore(folder.path()).Set("save", SaveMadeAt(Now()));
+        const bool flushes = kill % 4 != 0;
+        {
+            const Saver saver(folder, flushes);
+            std::this_thread::sleep_for(milliseconds(random.Range(1, flushes ? 80 : 1500)));
+        }
+        const std::int64_t killedAt = Now();
+        oldest = std::max(oldest, killedAt - ExpectAWholeStore(folder));
+    }
+    fmt::print("the oldest store was {} ms behind\n", oldest);
+    // The short form shares the machine with every other test, and so asks nothing of the clock.
+    EXPECT_TRUE(!RunsInFull() || oldest <= 1000);
+}
+
+TEST(TwoCopies, OnOneDataFolderDoNotCorruptIt) {
+    const TempDir folder;
+    PrefStore(folder.path()).Set("save", SaveMadeAt(Now()));
+    const Saver first(folder, true);
+    const Saver second(folder, true);
+    for (int look = 0; look < (RunsInFull() ? 1000 : 60); ++look) {
+        std::this_thread::sleep_for(milliseconds(5));
+        ExpectAWholeStore(folder);
+    }
+}
+
+}  // namespace
+}  // namespace Faults
