@@ -34,7 +34,7 @@ void PointerRouter::Update(UiEvents& events) {
         if (state.pressed) {
             // A press anywhere but on the selection clears it; a selectable then selects itself.
             if (UiHandler::Receiver(hit.node, Select) != events.selected()) events.Select(nullptr);
-            Begin(press.emplace(), button, hit);
+            Begin(press.emplace(Press{}), button, hit);
         } else if (press) {
             Drag(*press, button);
             if (!state.held) End(*std::exchange(press, std::nullopt), button, hit.node);
