@@ -167,9 +167,9 @@ GameBoard* Running() {
     if (!game) return nullptr;
     auto boards = game->node().FindAllBelow<GameBoard>();
     if (const auto* match = dynamic_cast<const VSBoardMinigame*>(game)) boards = {match->boardGame};
-    const auto running =
-        std::ranges::find_if(boards, [](const GameBoard* board) { return board->gameOn && board->board; });
-    return running == boards.end() ? nullptr : *running;
+    std::erase_if(boards, [](const GameBoard* board) { return !board->gameOn || !board->board; });
+    // A level that was skipped or left stays on.
+    return boards.empty() ? nullptr : std::ranges::max(boards, {}, &GameBoard::startLevelTime);
 }
 
 GameBoard& WaitForTurn(Driver& driver) {

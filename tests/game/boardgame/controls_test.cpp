@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "game/boardgame/controls/game_pad_select_control.h"
+#include "tests/game/boardgame/board_scene.h"
+
+namespace Vesk::MiniGames::GraphGame {
+namespace {
+
+using State = GamePadSelectControl::State;
+
+std::string With(std::string_view control) {
+    return fmt::format("MinigameGraph: {{}}\n  {}", control);
+}
+
+TEST(PointerControls, PlayTheMoveThatTheGestureMeans) {
+    struct Case {
+        const char* control;
+        Vec2 from;
+        Vec2 to;
+        Int3 square;
+    };
+    for (const auto& [control, from, to, square] : {
+             Case{"MouseClickControl: {gameBoard: Board}", {0, 1}, {0, 1}, {0, 1, 0}},
+             Case{"MouseClickControl: {gameBoard: Board}", {2, 0}, {2, 0}, {0, 0, 0}},
+             Case{"MouseGameControl: {gameBoard: Board}", {0, 0}, {1.2, 0.1}, {1, 0, 0}},
+             Case{"MouseGameControl: {gameBoard: Board}", {0, 0}, {2, 0}, {0, 0, 0}},
+             Case{"MouseSlideControl: {}", {0, 0}, {0.1, 0.3}, {0, 1, 0}},
+             Case{"MouseSlideControl: {useRayTrace: true}", {0, 0}, {0.3, 0}, {1, 0, 0}},
+             Case{"MouseSlideControl: {useRayTrace: true}", {-2, -2}, {-1, -2}, {0, 0, 0}},
+             Case{"MouseSlideControl: {}", {0, 0}, {-1, 0}, {0, 0, 0}},
+             Case{"MouseSlideControlFrogMiniGame: {}", {0, 1}, {0.4, 1}, {1, 0, 0}},
+         }) {
+        BoardScene scene(". . .\\na . .", With(control));
+        scene.Drag(from, to);
+        EXPECT_EQ(scene.Square(), square) << control << " to " << to.x << ", " << to.y;
+
+        scene.board.Restart();
+        scene.game.CloseGame();
+        scene.Settle();
+        scene.Drag(from, to);
+        EXPECT_EQ(scene.Square(), Int3::zero) << control << " in a closed game";
+    }
+}
+
+TEST(StickControls, RepeatEveryHalfSecond) {
+    for (const char* control :
+         {"ButtonControl: {}", "GamePadSingleCharControl: {}", "GamePadMultiCharArrowMoveControl: {}"}) {
+        BoardScene scene("a . . . . .", With(control));
+        scene.Run(1);
+        scene.Push({1, 0}, 1.2);
+        scene.Settle();
+        EXPECT_EQ(scene.Square(), Int3(3, 0, 0)) << control;
+    }
+}
+
+TEST(GamePadSelectControl, ChoosesAPieceThenAMoveAndWaitsForItsTurn) {
+    BoardScene scene(". . .\\n. . .\\n. . .\\na a b", With("GamePadSelectControl: {selectActionMode: Directional}"),
+                     true);
+    const auto& control = scene.Find<GamePadSelectControl>();
+    scene.TakePad();
+    scene.Push({1, 0});
+    scene.Press(PadButton::South);
+    EXPECT_TRUE(scene.Get("Guide/MoveUp").active());
+    EXPECT_FALSE(scene.Get("Guide/MoveLeft").active());
+    scene.Press(PadButton::East);
+    EXPECT_EQ(control.state, State::SelectPawn);
+
+    scene.Press(PadButton::South);
+    scene.Push({0, 1});
+    scene.Press(PadButton::South);
+    scene.Settle();
+    EXPECT_EQ(scene.Square(1), Int3(1, 1, 0));
+    EXPECT_EQ(control.state, State::Disabled);
+
+    scene.Queue(ActionType::MoveUp, 2);
+    scene.Settle();
+    EXPECT_EQ(control.state, State::SelectPawn);
+}
+
+TEST(GamePadSelectControl, EachModeStepsToItsOwnChoice) {
+    for (const auto& [mode, square] : {std::pair{"ClosestInDirection", Int3(1, 1, 1)},
+                                       {"ColumnRows", Int3(4, 2, 1)},
+                                       {"Natural", Int3(0, 1, 1)},
+                                       {"AllGrid", Int3(1, 2, 1)}}) {
+        BoardScene scene("a . . . a\\na a . . .\\n. . . . .",
+                         With(fmt::format("GamePadSelectControl: {{selectPieceMode: {}}}", mode)));
+        scene.TakePad();
+        scene.Push({1, 0});
+        EXPECT_EQ(scene.Find<GamePadSelectControl>().selectedPosition, square) << mode;
+    }
+}
+
+TEST(GamePadSelectControl, ConfirmingOnAPieceWithoutMovesLeavesThePadAlive) {
+    BoardScene scene("a a .", With("GamePadSelectControl: {selectPieceMode: AllGrid}"));
+    scene.TakePad();
+    scene.Push({-1, 0});
+    scene.Press(PadButton::South);
+    scene.Press(PadButton::South);
+    EXPECT_EQ(scene.Find<GamePadSelectControl>().state, State::TakeAction);
+}
+
+}  // namespace
+}  // namespace Vesk::MiniGames::GraphGame
