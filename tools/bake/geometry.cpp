@@ -1,6 +1,7 @@
 #include "tools/bake/geometry.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
@@ -15,7 +16,7 @@ inline constexpr float kTau = 2 * std::numbers::pi_v<float>;
 using Signal = std::vector<float>;
 
 inline size_t SampleCount(double seconds) {
-    return static_cast<size_t>(seconds * kSampleRate + 0.5);
+    return static_cast<size_t>(std::llround(seconds * kSampleRate));
 }
 inline float SecondsAt(size_t sample) {
     return static_cast<float>(sample) / kSampleRate;
