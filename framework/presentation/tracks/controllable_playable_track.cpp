@@ -54,13 +54,16 @@ public:
         if (!controllable) return;
         const auto* input = FirstWeighted<ControllablePlayableBehaviour>();
         // An interaction leaves its character parked at the marker, and a gesture is meant to be seen.
-        if (input && IsGesture(input->command.commandName)) controllable->RunCommand(ControllableCommand(FreeWalk));
+        const bool entered = std::exchange(previous, input) != input;
+        if (entered && input && IsGesture(input->command.commandName))
+            controllable->RunCommand(ControllableCommand(FreeWalk));
         controllable->RunCommand(input ? input->command : offCommand);
         if (input && input->setPriority) controllable->SetPriority(input->priority);
     }
 
 private:
     ControllableCommand offCommand{Off};
+    const ControllablePlayableBehaviour* previous = nullptr;
 };
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST(CharacterTrack, GivesEachCommandItsTurnAndParksInGaps) {
          {std::pair{
               "{segments: {a: [{wait: 1}], b: [{put: Boy, to: Lane}, {walk: Boy, to: Lane, for: 1}], c: [{wait: 1}]}}",
               "Off JumpToMarker WalkToMarker Off "},
+          {"{segments: {a: [{pending: Boy, to: Lane, for: 1}], b: [{refuse: Boy, for: 1}], c: [{wait: 1}]}}",
+           "PendingMarker FreeWalk SayNo LooseFreeWalk Off "},
           {"{standing: [{free: Boy}], segments: {a: [{wait: 1}, {gesture: Boy.Bow, for: 1}], b: [{wait: 1}]}}",
            "FreeWalk CustomTriggerBow LooseFreeWalk FreeWalk "}}) {
         TestScene scene(Stage(director));
