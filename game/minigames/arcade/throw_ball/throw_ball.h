@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/core/declarations.h"
+#include "framework/core/mini_game.h"
+#include "platform/time/time.h"
+
+namespace Vesk::MiniGames::ThrowBall {
+
+/// A swipe throws a ball, and its speed picks the interaction that shows where it goes. It reports no outcome.
+class ThrowBall : public Tarnwick::Components::MiniGame {
+public:
+    static void Describe(Type<ThrowBall>& type);
+
+    /// Slowest first.
+    std::vector<Ref<Tarnwick::PnC::Interactions::Interaction>> interactions;
+    float minTime = 0.1f;  ///< seconds
+    float maxTime = 0.5f;
+    float minVelocity = 0;  ///< screen pixels a second
+    float maxVelocity = 0;
+    float minDistance = 0.3f;  ///< screen pixels
+    /// Kept hidden.
+    Ref<Tarnwick::ClipRefs::ClipRef> tutorialClip;
+
+    bool inThrow = false;
+
+    /// The interaction for a swipe of so many pixels and seconds; none when that is no throw.
+    std::optional<int> IndexFor(float distance, float duration) const;
+
+    void StartGame() override;
+    void CloseGame() override;
+    void ResetGame() override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    void Release();
+
+    Vec2 startScreenPos;
+    Time::Date startThrow;
+};
+
+}  // namespace Vesk::MiniGames::ThrowBall

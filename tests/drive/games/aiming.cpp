@@ -1,0 +1,65 @@
+// The chase and the slingshot, which are played by timing and by aim.
+
+#include "game/minigames/arcade/runner/mask_mark.h"
+#include "game/minigames/arcade/runner/runner_minigame.h"
+#include "game/minigames/arcade/sling/mouse_and_game_pad_sling_control.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scenes.h"
+#include "tests/drive/core/driver.h"
+#include "tests/drive/core/game_state.h"
+#include "tests/drive/core/target.h"
+
+namespace Drive {
+
+namespace {
+
+using Vesk::MiniGames::Runner::RunnerMinigame;
+using Vesk::MiniGames::Sling::MouseAndGamePadSlingControl;
+
+constexpr float kFullPull = 130;
+constexpr double kPullSeconds = 0.3;
+
+/// Taps each of the next marks as it comes into the hit zone.
+void CatchMarks(Driver& driver, Words& words) {
+    const Ref<RunnerMinigame> game = dynamic_cast<RunnerMinigame*>(Game::RunningMiniGame());
+    if (!game) throw Failure("the chase is not running");
+    driver.hands.Wake();
+    const auto freshMark = [&game] {
+        const MaskMark* mark = game->MarkIn(*game->hitCollider);
+        return !game->inTutorial && mark && mark != game->lastHitMark.get();
+    };
+    driver.Until("the tutorial's end", [&game] { return !game->inTutorial; });
+    driver.Until("a gap between two marks", std::not_fn(freshMark));
+    for (int left = words.Integer(); left > 0; --left) {
+        driver.Until("a mark in the hit zone", freshMark);
+        if (driver.hands.usePointer()) {
+            driver.hands.Tap(Target("screen").Locate().point);
+        } else {
+            driver.hands.Press("USE");
+        }
+    }
+}
+
+DRIVE_COMMAND("marks COUNT", CatchMarks);
+
+/// Pulls the sling for a shot that rises at this angle, and lets go.
+void Shoot(Driver& driver, Words& words) {
+    const float angle = Radians(words.Number());
+    const Vec2 away(-std::cos(angle), -std::sin(angle));
+    driver.hands.Wake();
+    driver.WaitFor(
+        [] { return Scenes::Find<MouseAndGamePadSlingControl>() ? Game::PlayObstacle() : "no sling is drawn"; });
+    const auto& sling = *Scenes::Find<MouseAndGamePadSlingControl>();
+
+    if (!driver.hands.usePointer()) return driver.hands.Push(away, kFullPull / sling.gamePadMoveFactor);
+    const Vec3 rest = sling.startTrans->position();
+    driver.hands.PointerDown(OnScreen(rest).value());
+    driver.hands.PointerMove(OnScreen(rest + Vec3(away * kFullPull, 0)).value(), kPullSeconds);
+    driver.hands.PointerUp();
+}
+
+DRIVE_COMMAND("sling DEGREES", Shoot);
+
+}  // namespace
+
+}  // namespace Drive
