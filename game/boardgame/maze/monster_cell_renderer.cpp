@@ -51,7 +51,7 @@ GOPawnCellRenderer* MonsterCellRenderer::boy() const {
 }
 
 std::string MonsterCellRenderer::GetIdleClip(Vec3 direction) const {
-    const bool hunting = monster() && !monster()->isOut() && monster()->p != monster()->target;
+    const bool hunting = monster() && monster()->p != monster()->target;
     return hunting ? idleSeeClips.For(direction) : idleClips.For(direction);
 }
 
