@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "game/minigames/arcade/crane/forward.h"
+#include "platform/physics/contact.h"
+
+namespace Vesk::MiniGames::RopeMagnet {
+
+/// The crows on the machine. They fly up when something comes into their trigger, and settle a while after it has gone.
+class CrowsManager : public Component, public ContactListener {
+public:
+    enum class State { up, down, idle, inMiddleOfCut, inTransitionUp, inTransitionDown };
+
+    static void Describe(Type<CrowsManager>& type);
+
+    Ref<ClipRef> crowsFlimmer;
+    std::string crowsUp = "crows_machine_up";
+    std::string crowsDown = "crows_machine_down";
+    std::string crowsIdle = "crows_machine_idle";
+    Ref<SoundEmitter> onCrowUp;
+    Ref<SoundEmitter> onCrowDown;
+    Ref<CartMovement> cartMovement;
+
+    State state = State::idle;
+    bool isInMiddleOfCut = false;  ///< The running machine keeps them in the air.
+    Time::Date lastEnter;
+
+    void CallUp() { Start(FlyUp()); }
+    void CallDown() { Start(FlyDown()); }
+    void CallUpFromCut();
+    void CallDownFromCut();
+    void finishingSequence() { Start(Settle()); }
+    void StartMachineSequence();
+
+    void OnOverlapStay(const Contact& contact) override;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    Routine FlyUp();
+    Routine FlyDown();
+    Routine Settle();
+};
+
+}  // namespace Vesk::MiniGames::RopeMagnet

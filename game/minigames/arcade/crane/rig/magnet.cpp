@@ -1,0 +1,58 @@
+#include "game/minigames/arcade/crane/rig/magnet.h"
+
+#include <algorithm>
+
+#include "game/minigames/arcade/crane/object_info.h"
+#include "platform/audio/sound_emitter.h"
+#include "platform/physics/joint.h"
+#include "platform/scene/type.h"
+
+namespace Vesk::MiniGames::RopeMagnet {
+
+PLATFORM_TYPE(Magnet, Component);
+
+void Magnet::Describe(Type<Magnet>& type) {
+    type.Field("rigid", &Magnet::rigid)
+        .Field("magnetCollisionAudio", &Magnet::magnetCollisionAudio)
+        .Operation("SetPull", &Magnet::SetPull);
+}
+
+void Magnet::SetPull(bool on) {
+    if (std::exchange(pulling, on) != on) onChange(on);
+}
+
+bool Magnet::IsPulling(const BodyBase& body) const {
+    return std::ranges::any_of(joints, [&](const Ref<Joint>& joint) { return joint->connectedBody.get() == &body; });
+}
+
+void Magnet::OnContactBegin(const Contact&) {
+    if (magnetCollisionAudio) magnetCollisionAudio->Play();
+}
+
+void Magnet::OnContactStay(const Contact& contact) {
+    BodyBase* body = contact.otherBody<BodyBase>();
+    if (!pulling || !body || body->kinematic) return;
+    if (body->space() == Space::Deep) {  // In the flat world everything sticks.
+        auto* object = body->node().Get<ObjectInfo>();
+        if (!object || !object->isMagnetic()) return;
+        AddOnce(currentObject, object);
+        object->setIsConnected(true);
+    }
+    if (!IsPulling(*body)) Weld(*body);
+}
+
+void Magnet::Weld(BodyBase& body) {
+    auto joint = std::make_unique<FixedJoint>();
+    joint->connectedBody = &body;
+    joints.emplace_back(static_cast<Joint*>(&node().Add(std::move(joint))));
+}
+
+void Magnet::OnFrame() {
+    if (pulling) return;
+    for (ObjectInfo* object : std::exchange(currentObject, {})) {
+        if (object) object->setIsConnected(false);
+    }
+    for (Joint* joint : std::exchange(joints, {})) joint->Destroy();
+}
+
+}  // namespace Vesk::MiniGames::RopeMagnet

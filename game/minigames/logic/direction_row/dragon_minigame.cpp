@@ -1,0 +1,69 @@
+#include "game/minigames/logic/direction_row/dragon_minigame.h"
+
+#include "game/minigames/logic/direction_row/canvas_fader.h"
+#include "game/minigames/logic/direction_row/dragon_button.h"
+#include "platform/scene/type.h"
+
+namespace Vesk::MiniGames::DragonButtons {
+
+PLATFORM_TYPE(DragonMinigame, Tarnwick::Components::MiniGame);
+
+void DragonMinigame::Describe(Type<DragonMinigame>& type) {
+    type.Field("solution", &DragonMinigame::solution)
+        .Field("selection", &DragonMinigame::selection)
+        .Field("buttons", &DragonMinigame::buttons)
+        .Field("waitTime", &DragonMinigame::waitTime)
+        .Field("waitTimeForClose", &DragonMinigame::waitTimeForClose)
+        .Field("canvasFader", &DragonMinigame::canvasFader)
+        .Field("onClickAudio", &DragonMinigame::onClickAudio)
+        .Field("onWinAudio", &DragonMinigame::onWinAudio)
+        .Field("electricDome", &DragonMinigame::electricDome)
+        .Operation("WinGame", &DragonMinigame::WinGame)
+        .Operation("Click", &DragonMinigame::Click);
+}
+
+void DragonMinigame::StartGame() {
+    MiniGame::StartGame();
+    canvasFader->Show();
+    for (DragonButton* button : buttons) button->onValueChange.AddOnce(this, &DragonMinigame::OnValueChange);
+}
+
+void DragonMinigame::CloseGame() {
+    MiniGame::CloseGame();
+    canvasFader->Hide();
+    onGameOver(1);
+    for (DragonButton* button : buttons) button->onValueChange.RemoveAll(this);
+}
+
+void DragonMinigame::OnBackClick() {
+    // Lit buttons never move again, so leaving now would leave a puzzle that cannot be won.
+    if (!ending.running()) CloseGame();
+}
+
+void DragonMinigame::Click(DragonButton& button) {
+    if (gameOn) selection.push_back(button.value);
+}
+
+void DragonMinigame::OnValueChange(States) {
+    selection.clear();
+    for (const DragonButton* button : buttons) selection.push_back(button->value);
+    if (selection == solution) WinGame();
+    if (onClickAudio) onClickAudio->Play();
+}
+
+void DragonMinigame::WinGame() {
+    if (!ending.running()) ending = Start(EndSequence());
+}
+
+Routine DragonMinigame::EndSequence() {
+    for (const Ref<DragonButton>& button : buttons) {
+        if (onWinAudio) onWinAudio->Play();
+        if (electricDome) electricDome->Stop();
+        co_await Seconds(waitTime);
+        button->LightUp();
+    }
+    co_await Seconds(waitTimeForClose);
+    onGameOver(0);
+}
+
+}  // namespace Vesk::MiniGames::DragonButtons

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "game/minigames/arcade/crane/machine/cart_movement.h"
+#include "game/minigames/arcade/crane/machine/chip_counter.h"
+#include "game/minigames/arcade/crane/machine/scale.h"
+#include "game/minigames/arcade/crane/machine/volumes.h"
+#include "game/minigames/arcade/crane/object_info.h"
+#include "game/minigames/arcade/crane/rig/magnet.h"
+#include "game/minigames/arcade/crane/rig/rope_controller.h"
+#include "game/minigames/arcade/crane/rope_magnet_mini_game.h"
+#include "platform/physics/body.h"
+#include "tests/support/test_scene.h"
+
+namespace Vesk::MiniGames::RopeMagnet {
+namespace {
+
+/// The desert's own crane, with its things put in place by hand.
+struct Crane : testing::Test {
+    Crane() {
+        game.StartGame();
+        scene.Run(0.5);
+    }
+
+    /// `place` is as drawn.
+    ObjectInfo& Put(std::string_view name, Vec2 place) {
+        Node& thing = *game.movingObjectsGO->FindChild(name);
+        thing.setLocalPosition({place, 0});
+        return *thing.Get<ObjectInfo>();
+    }
+
+    void LoadCart() {
+        Put("Kettle", {190, -135});
+        Put("Anvil", {310, -135});
+    }
+
+    TestScene scene{"- {include: scenes/desert/crane}"};
+    RopeMagnetMiniGame& game = scene.Find<RopeMagnetMiniGame>();
+    Scale& scale = scene.Find<Scale>();
+    CartMovement& cart = scene.Find<CartMovement>();
+};
+
+TEST_F(Crane, TheMagnetHoldsMetalUntilItIsSwitchedOffAndNeverWood) {
+    game.ropeMagnetGO->Get<RopeController>()->setEnabled(false);
+    const Vec2 above = Vec2(game.magnet->node().localPosition()) + Vec2(0, 60);
+    game.magnet->SetPull(true);
+    const ObjectInfo& crate = Put("Crate", above);
+    scene.Run(0.5);
+    EXPECT_FALSE(game.magnet->IsPulling(*crate.rigidbody));
+
+    Put("Crate", {-640, 0});
+    const ObjectInfo& pot = Put("Pot", above);
+    scene.Run(0.5);
+    EXPECT_TRUE(pot.isConnected() && game.magnet->IsPulling(*pot.rigidbody));
+    game.magnet->SetPull(false);
+    scene.Frames();
+    EXPECT_FALSE(pot.isConnected() || game.magnet->IsPulling(*pot.rigidbody));
+}
+
+TEST_F(Crane, OnlyAWeightInTheBandSendsTheCartOff) {
+    Put("Kettle", {190, -135});
+    ObjectInfo& anvil = Put("Anvil", {310, -135});
+    for (const auto& [weight, accepted] : {std::pair{6.9f, false}, {9.1f, false}, {9.0f, true}}) {
+        anvil.weight = weight;
+        scene.Run(2.2);
+        EXPECT_EQ(scale.theSequenceIsOn, accepted) << weight;
+    }
+}
+
+TEST_F(Crane, ALoadPaysAChipAndReturnsThoseInIt) {
+    LoadCart();
+    Put("Coin", {250, -150});
+    ASSERT_TRUE(scene.RunUntil([&] { return scale.theSequenceIsOn; }));
+    ASSERT_TRUE(scene.RunUntil([&] { return !scale.theSequenceIsOn; }));
+    scene.Run(3);
+    EXPECT_EQ(scene.Find<ChipCounter>().counter(), 2);
+    EXPECT_EQ(cart.node().position().x, cart.cartOriginalsSpot.x);
+}
+
+TEST_F(Crane, ABlockedTrackStallsItUntilARestart) {
+    Put("Coin", {410, -230});
+    LoadCart();
+    scene.Run(15);
+    EXPECT_TRUE(scale.theSequenceIsOn);
+    EXPECT_TRUE(cart.chips.empty());
+
+    game.ResetGame();
+    scene.Run(0.5);
+    EXPECT_FALSE(scale.theSequenceIsOn);
+    LoadCart();
+    EXPECT_TRUE(scene.RunUntil([&] { return !cart.chips.empty(); }));
+}
+
+}  // namespace
+}  // namespace Vesk::MiniGames::RopeMagnet
