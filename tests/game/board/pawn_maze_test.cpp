@@ -73,11 +73,11 @@ TEST(PawnMaze, ACaughtBoyWalksNoFurtherAndIsReportedOnce) {
     MazeScene scene;
     std::vector<int> outcomes;
     scene.game.onGameOver.Add([&](int outcome) { outcomes.push_back(outcome); });
-    scene.game.StartGame(1);
-    scene.Queue({MoveRight, MoveRight, MoveUpRight, MoveRight, MoveLeft});
+    scene.game.StartGame(2);
+    scene.Queue({MoveDown, MoveRight, MoveLeft});
     scene.Run(12);
     EXPECT_EQ(outcomes, std::vector{GOMinigame::kCaught});
-    EXPECT_EQ(scene.boy().cell->p, Int3(4, 1, 3));
+    EXPECT_EQ(scene.boy().cell->p, Int3(1, 1, 1));
 }
 
 TEST(PawnMaze, TheRestartButtonWaitsForTheWalkButANewStartEndsIt) {
