@@ -1,4 +1,5 @@
-// Works the magnet crane with the device in hand, as a patient player would.
+// `carry Anvil Cart@2,1` works the magnet crane with the device in hand, as a patient player would: it lifts the
+// topmost thing of that name and lets it go above the target.
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ constexpr double kLegSeconds = 5;
 constexpr double kSteadySeconds = 0.4;
 constexpr double kSettleSeconds = 1;
 /// Where a neighbour is in the way, the magnet comes down a little to one side.
-constexpr std::array kSidesteps{0.0f, 1.5f, -1.5f, 0.0f};
+constexpr std::array kSidesteps{0.0f, 2.5f, -2.5f, 1.0f};
 
 RopeMagnetMiniGame* RunningCrane() {
     return dynamic_cast<RopeMagnetMiniGame*>(Game::RunningMiniGame());
@@ -110,6 +111,7 @@ void Carry(Driver& driver, Words& words) {
 
     const Vec3 place = target.WorldPoint();
     for (const float sidestep : kSidesteps) {
+        if (!RunningCrane()) return LetGo(driver);  // won on the way
         const ObjectInfo& object = Topmost(*RunningCrane(), name);
         const float height = object.node().position().y + kCarryAbove;
         if (!Lift(driver, object.node().position() + kRight * sidestep, height)) continue;

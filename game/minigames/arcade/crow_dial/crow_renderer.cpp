@@ -34,7 +34,7 @@ void CrowRenderer::Select(bool value) {
 
 void CrowRenderer::UpdateSelection() {
     Selector::UpdateSelection();
-    Rest();
+    ShowIdle();
     SetFlag();
 }
 
@@ -42,7 +42,7 @@ Routine CrowRenderer::SwitchLook() {
     if (interacting) co_return;
     const int own = ++serial;
     co_await clip->PlaySeqDo(switchSequence());
-    if (own == serial) Rest();
+    if (own == serial) ShowIdle();
 }
 
 Routine CrowRenderer::NextNumber() {
@@ -57,13 +57,13 @@ Routine CrowRenderer::NextNumber() {
 
     interacting = false;
     if (isSelected()) {
-        Rest();
+        ShowIdle();
     } else {
         co_await SwitchLook();
     }
 }
 
-void CrowRenderer::Rest() {
+void CrowRenderer::ShowIdle() {
     clip->SetSequence(idleSequence(), true, Tarnwick::ClipRefs::WrapMode::Loop);
 }
 

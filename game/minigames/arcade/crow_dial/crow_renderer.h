@@ -39,7 +39,7 @@ private:
     std::string switchSequence() const;
     Routine SwitchLook();
     Routine NextNumber();
-    void Rest();
+    void ShowIdle();
     void SetFlag();
 
     int serial = 0;  ///< A routine gives way when this has moved on.
