@@ -61,10 +61,8 @@ void ClockGame::LoadLevel(int level) {
 
     UnloadLevel();
     currentLevel = loadedLevel = level;
-    for (const auto& controls : inputControls) {
-        dynamic_cast<GraphGame::GraphGameControl&>(*controls).SetGameBoard(&gameBoard());
-    }
     RestartBoard();
+    BindControls();  // to a board that is on, or the pad would not begin to choose
     ShowFace();
     gameBoard().onGameOver.Add(this, &ClockGame::OnGameOver);
     levelSlider->SlideToLevel(currentLevel);
@@ -76,6 +74,14 @@ void ClockGame::UnloadLevel() {
     ClockGameBoard& board = *levels[std::exchange(loadedLevel, kNoLevel)];
     board.onGameOver.Remove(this, &ClockGame::OnGameOver);
     board.Hide();
+}
+
+void ClockGame::BindControls() {
+    for (const auto& controls : inputControls) {
+        auto& control = dynamic_cast<GraphGame::GraphGameControl&>(*controls);
+        control.SetGameBoard(&gameBoard());
+        control.gameBoard = &gameBoard();  // The pad's control ignores that call in pointer play, yet may be picked up.
+    }
 }
 
 void ClockGame::RestartBoard() {

@@ -34,6 +34,7 @@ public:
 
     ClockGameBoard& gameBoard() const;
     bool resetOnClose() const override { return false; }
+    int level() const override { return currentLevel; }
 
     /// Has every level read its pieces from where they now stand.
     void Init();
@@ -50,6 +51,7 @@ private:
     static constexpr int kNoLevel = -1;
 
     void UnloadLevel();
+    void BindControls();
     void RestartBoard();
     void ShowFace();
     void ShowTutorial();
