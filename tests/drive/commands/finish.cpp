@@ -50,7 +50,8 @@ private:
     static std::vector<std::string> Moves() {
         if (Game::TopLayer() == Controls::InputLayer::HintsPopup) return {"tap screen"};
         const auto* hints = Scenes::Find<Hints::HintManager>();
-        if (hints && hints->hasHint() && hints->hasSkipMinigame()) return {"skip"};
+        const Hints::Hint* hint = hints && hints->hasHint() ? hints->GetHint() : nullptr;
+        if (hint && (hint->canSkipMinigame() || hint->skipInteraction)) return {"skip"};
 
         std::vector<std::string> moves;
         for (auto* state : Game::ActiveStates()) {
