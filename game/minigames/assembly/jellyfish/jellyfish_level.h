@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/minigames/assembly/jellyfish/jellyfish_slot.h"
+
+namespace Vesk::MiniGames::Jellyfish {
+
+/// One net, with the slots and the jellyfish below it. It is solved the moment the last one is put in.
+class JellyfishLevel : public Component {
+public:
+    Event<JellyfishSlot&> onAttach;
+    Event<JellyfishSlot&> onDetach;
+    Event<JellyfishLevel&> onStart;
+    /// Before the jellyfish swim off, and after they have set out.
+    Event<JellyfishLevel&> onLevelComplete;
+    Event<JellyfishLevel&> onComplete;
+
+    std::vector<Ref<Jellyfish>> jellyfishes;
+    std::vector<Ref<JellyfishSlot>> jellyfishSlots;
+    bool completed = false;
+    bool levelActive = false;
+
+    void StartLevel();
+    void CompleteLevel();
+    bool IsSolved() const;
+    /// Sends every jellyfish home that is not fixed.
+    void EmptySlots();
+    void EnableCollisions(bool enable);
+    void OnJellyFishPlaced(JellyfishSlot& slot);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Vesk::MiniGames::Jellyfish
