@@ -58,6 +58,8 @@ const TypeInfo* TypeInfo::Find(std::string_view name, const std::type_info* base
         const TypeInfo* type = entry->second;
         const bool named = type->fullName_ == name || type->fullName_.ends_with("." + std::string(name));
         if (!named || (base && !type->DerivesFrom(*base))) continue;
+        // A game's type never takes a name away from the engine; it is written with its namespace instead.
+        if (type->fullName_ == "Platform." + std::string(name)) return type;
         if (found) throw ContentError(fmt::format("\"{}\" could be {} or {}", name, found->fullName_, type->fullName_));
         found = type;
     }
