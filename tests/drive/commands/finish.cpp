@@ -9,6 +9,7 @@
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/scene/areas/hotspot.h"
 #include "framework/ui/hints/hint_manager.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "tests/drive/commands/bag.h"
 #include "tests/drive/core/driver.h"
@@ -61,11 +62,20 @@ private:
         return moves;
     }
 
+    /// On a long stage, a walk that brings the node into view; empty when it is not off to one side.
+    static std::string StrollTowards(const Node& node) {
+        if (OnScreen(node.position(), node.layer())) return "";
+        const bool toTheRight = node.position().x > Camera::main()->node().position().x;
+        return fmt::format("tap screen@{},0.2; wait 3", toTheRight ? 0.9 : 0.1);
+    }
+
     static void AddMoves(const InteractionItem& item, std::vector<std::string>& moves) {
         for (const auto& hotspot : item.hotspots) {
             if (!hotspot || !hotspot->node().activeInHierarchy()) continue;
             const std::string target = "\"/" + hotspot->node().path() + "\"";
-            if (item.waitsForItem()) {
+            if (const std::string stroll = StrollTowards(hotspot->node()); !stroll.empty()) {
+                moves.push_back(stroll);
+            } else if (item.waitsForItem()) {
                 for (const auto& thing : item.inventoryItems) {
                     if (thing && thing->inInventory()) moves.push_back("drag " + thing->name() + " " + target);
                 }

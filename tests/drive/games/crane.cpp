@@ -1,4 +1,4 @@
-// `carry Anvil Cart@2,1` works the magnet crane with the device in hand, as a patient player would: it lifts the
+// `hoist Anvil Cart@2,1` works the magnet crane with the device in hand, as a patient player would: it lifts the
 // topmost thing of that name and lets it go above the target.
 
 #include <algorithm>
@@ -103,7 +103,7 @@ bool Lift(Driver& driver, Vec3 place, float height) {
     return holding();
 }
 
-void Carry(Driver& driver, Words& words) {
+void Hoist(Driver& driver, Words& words) {
     const std::string name = words.Word();
     const Target target(words.Word());
     driver.hands.Wake();
@@ -121,7 +121,7 @@ void Carry(Driver& driver, Words& words) {
     }
     throw Failure("the magnet does not get hold of the {}", name);
 }
-DRIVE_COMMAND("carry OBJECT TARGET", Carry);
+DRIVE_COMMAND("hoist OBJECT TARGET", Hoist);
 
 }  // namespace
 }  // namespace Drive
