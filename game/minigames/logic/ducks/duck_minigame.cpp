@@ -1,0 +1,98 @@
+#include "game/minigames/logic/ducks/duck_minigame.h"
+
+#include "framework/presentation/clips/flimmer_clip_ref.h"
+#include "framework/ui/hud/buttons/custom_hud_button.h"
+#include "framework/ui/hud/hud.h"
+#include "framework/ui/play_state.h"
+#include "game/minigames/logic/ducks/model/duck_board.h"
+#include "game/minigames/logic/ducks/views/duck_board_renderer.h"
+#include "game/minigames/logic/ducks/views/energy_overlay.h"
+#include "platform/audio/sound_emitter.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/type.h"
+
+namespace Vesk::MiniGames::Ducks {
+
+namespace Play = Tarnwick::Play;
+
+PLATFORM_TYPE(DuckMinigame, Tarnwick::Components::MiniGame);
+
+void DuckMinigame::Describe(Type<DuckMinigame>& type) {
+    type.Field("board", &DuckMinigame::board)
+        .Field("boardRenderer", &DuckMinigame::boardRenderer)
+        .Field("tutroialClip", &DuckMinigame::tutroialClip)
+        .Field("tutorialAudio", &DuckMinigame::tutorialAudio)
+        .Field("seqTutorial", &DuckMinigame::seqTutorial)
+        .Field("seqTutorialOut", &DuckMinigame::seqTutorialOut)
+        .Field("canPlay", &DuckMinigame::canPlay)
+        .Field("energyOverlay", &DuckMinigame::energyOverlay)
+        .Field("gasSprite", &DuckMinigame::gasSprite);
+}
+
+bool DuckMinigame::isActiveControls() const {
+    return board->isActiveControls() && boardRenderer->isActiveControls();
+}
+
+void DuckMinigame::StartGame() {
+    if (const Tarnwick::HUD::Hud* hud = Play::hud()) {
+        gasButton = &hud->GetCustomButton(0);
+        gasButton->SetProperties(Tarnwick::Controls::ActionCommand::USE, Tarnwick::HUD::ButtonType::DucksEnergy);
+        gasButton->SetShow(true, false);
+    }
+    SetUpBoard();
+    MiniGame::StartGame();
+    boardRenderer->onDuckAction.AddOnce(this, &DuckMinigame::OnDuckAction);
+    board->onWin.AddOnce(this, &DuckMinigame::OnWin);
+    if (canPlay && !std::exchange(showedTutorial, true)) Start(ShowTutorialDo());
+}
+
+void DuckMinigame::ResetGame() {
+    Log::Info("Reset Duck");
+    MiniGame::ResetGame();
+    SetUpBoard();
+}
+
+void DuckMinigame::CloseGame() {
+    MiniGame::CloseGame();
+    boardRenderer->onDuckAction.RemoveAll(this);
+    board->onWin.RemoveAll(this);
+    if (gasButton) gasButton->SetShow(false, false);
+}
+
+void DuckMinigame::SetUpBoard() {
+    heldArrivals.clear();
+    board->StartGame();
+    boardRenderer->StartGame();
+}
+
+void DuckMinigame::OnFrame() {
+    if (gameOn && gasButton) gasButton->SetShow(Play::topLayer() == inputLayer, false);
+}
+
+void DuckMinigame::OnDuckAction(Duck& duck, ActionType action) {
+    if (!canPlay) return;
+    if (!inTutorial) {
+        board->DoDuckAction(duck, action);
+    } else if (action == ActionType::TakeFlag || action == ActionType::CheckWin) {
+        heldArrivals.push_back({&duck, action});
+    }
+}
+
+void DuckMinigame::OnInfoClick() {
+    Start(ShowTutorialDo());
+}
+
+Routine DuckMinigame::ShowTutorialDo() {
+    if (std::exchange(inTutorial, true)) co_return;
+    tutroialClip->Show();
+    board->ShowTutorial();
+    if (tutorialAudio) tutorialAudio->Play();
+    co_await tutroialClip->PlaySeqDo(seqTutorial);
+    co_await tutroialClip->PlaySeqDo(seqTutorialOut);
+    tutroialClip->Hide();
+    board->EndTutorial();
+    inTutorial = false;
+    for (const Request& held : std::exchange(heldArrivals, {})) OnDuckAction(*held.duck, held.action);
+}
+
+}  // namespace Vesk::MiniGames::Ducks

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core/mini_game.h"
+#include "game/minigames/logic/ducks/model/duck.h"
+
+namespace Platform {
+class SoundEmitter;
+}
+
+namespace Tarnwick::HUD {
+class CustomHudButton;
+}
+
+namespace Vesk::MiniGames::Ducks {
+
+class DuckBoard;
+class DuckBoardRenderer;
+class EnergyOverlay;
+
+/// Joins the duck fuel puzzle's rules to its views, and plays its tutorial. It reports 0 the moment the last duck is
+/// home, so a host that wants the cheering seen must stay active for a while.
+class DuckMinigame : public Tarnwick::Components::MiniGame {
+public:
+    static void Describe(Type<DuckMinigame>& type);
+
+    Ref<DuckBoard> board;
+    Ref<DuckBoardRenderer> boardRenderer;
+    Ref<Tarnwick::ClipRefs::FlimmerClipRef> tutroialClip;
+    Ref<SoundEmitter> tutorialAudio;  ///< optional
+    std::string seqTutorial = "tutorial";
+    std::string seqTutorialOut = "tutorial_out";
+    Ref<Node> canPlay;  ///< without it no duck acts; whether it is active does not matter
+    Ref<EnergyOverlay> energyOverlay;
+    Asset<Sprite> gasSprite;  ///< has no effect
+
+    bool inTutorial = false;
+    bool showedTutorial = false;
+    Ref<Tarnwick::HUD::CustomHudButton> gasButton;
+
+    bool isActiveControls() const;
+
+    void StartGame() override;
+    void ResetGame() override;
+    void CloseGame() override;
+    void OnInfoClick() override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    struct Request {
+        Ref<Duck> duck;
+        ActionType action;
+    };
+
+    void SetUpBoard();
+    void OnDuckAction(Duck& duck, ActionType action);
+    void OnWin() { onGameOver(0); }
+    Routine ShowTutorialDo();
+
+    /// What ducks asked for on arriving while the tutorial played. No press could ask for it again.
+    std::vector<Request> heldArrivals;
+};
+
+}  // namespace Vesk::MiniGames::Ducks
