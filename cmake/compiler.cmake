@@ -17,6 +17,9 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 raises these inside the standard library's own strings and variants.
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
+else()
+    # And clang this one inside its stable sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 include_directories(${PROJECT_SOURCE_DIR})
