@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "game/boardgame/ai/mini_max_move_maker.h"
+#include "game/boardgame/pieces/crab.h"
+#include "game/boardgame/scene/game_board.h"
+#include "game/minigames/board/crabs/crab_board.h"
+#include "game/minigames/board/crabs/crab_minigame.h"
+#include "tests/support/test_scene.h"
+
+namespace Vesk::MiniGames::Crabs {
+namespace {
+
+using namespace GraphGame;
+
+/// Rows from the bottom, of 'W', 'B', 'm' for a mini crab, and '.'.
+CrabBoard Position(const std::vector<std::string>& rows) {
+    const auto state = std::make_shared<BoardState>();
+    state->gridMode = true;
+    state->zBased = false;
+    state->width = state->height = 6;
+    for (int y = 0; y < std::ssize(rows); ++y) {
+        for (int x = 0; x < std::ssize(rows[y]); ++x) {
+            const char kind = rows[y][x];
+            if (kind == '.') continue;
+            CellPtr crab = std::make_shared<MiniCrab>();
+            if (kind == 'W') crab = std::make_shared<WhiteCrab>();
+            if (kind == 'B') crab = std::make_shared<BlackCrab>();
+            crab->id = static_cast<int>(state->cells.size()) + 1;
+            crab->playerIndex = kind == 'B' ? 1 : 0;
+            state->SetCell(crab, {x, y, 1});
+        }
+    }
+    return CrabBoard(state);
+}
+
+TEST(CrabBoard, ScoresEveryWindowOfFour) {
+    const std::pair<std::vector<std::string>, int> kCases[] = {
+        {{"WWW"}, 6},
+        {{".WWW"}, 11},
+        {{"..WW"}, 2},
+        {{"B", "B", "B"}, -6},
+        {{"WWBB"}, -1},
+        {{"WmW"}, 1},
+        {{"WWW", "BBBB"}, -CrabBoard::kWinScore},
+        {{"WWWW", "W"}, CrabBoard::kWinScore + 1},
+    };
+    for (const auto& [rows, score] : kCases) EXPECT_EQ(Position(rows).Score(), score) << rows.front();
+}
+
+TEST(CrabBoard, FourAlikeInALineWinAndAreMarked) {
+    struct Case {
+        std::vector<std::string> rows;
+        int winner;
+        std::string marked;
+    };
+    const Case kCases[] = {
+        {{"WWW.W"}, -1, ""},
+        {{"WWmW"}, -1, ""},
+        {{".WWWWW"}, 0, "10 20 30 40 "},
+        {{"WB", ".B", ".B", ".B"}, 1, "10 11 12 13 "},
+        {{"BBBB", "B", "B", "B"}, 1, "00 10 20 30 "},
+        {{"mmmm"}, 0, "00 10 20 30 "},
+    };
+    for (const auto& [rows, winner, marked] : kCases) {
+        CrabBoard board = Position(rows);
+        board.CheckBoard();
+        std::string found;
+        for (const Crab* crab : board.state->GetCells<Crab>()) {
+            if (crab->winElement) found += fmt::format("{}{} ", crab->p.x, crab->p.y);
+        }
+        EXPECT_EQ(board.state->over ? board.state->winner : -1, winner) << rows.front();
+        EXPECT_EQ(found, marked) << rows.front();
+    }
+}
+
+class CrabMatch : public testing::Test {
+protected:
+    TestScene scene{R"(
+- {name: Theme, SoundEmitter: tap}
+- {name: CrabsInPlay}
+- include: scenes/sea_up/crabs
+)"};
+    CrabMinigame& game = scene.Find<CrabMinigame>();
+
+    int searchDepth() const { return dynamic_cast<AI::MiniMaxMoveMaker&>(*game.ai).depth; }
+    void RestartAt(int step) {
+        game.boardGame->board->state = game.boardGame->board->state->Clone();
+        game.boardGame->board->state->step = step;
+        game.OnRestartClick();
+    }
+    void Reopen() {
+        game.CloseGame();
+        game.StartGame();
+    }
+};
+
+TEST_F(CrabMatch, GivingUpLateMakesTheNextMatchEasier) {
+    scene.Frames();
+    game.StartGame();
+    RestartAt(6);
+    EXPECT_EQ(game.loseCount, 0) << "the tutorial refuses a restart";
+    scene.Run(2.1);
+    RestartAt(5);
+    EXPECT_EQ(game.loseCount, 0);
+
+    for (const auto& [losses, depth] : {std::pair{6, 3}, {7, 2}, {12, 2}, {13, 1}}) {
+        const int before = searchDepth();
+        while (game.loseCount < losses) RestartAt(6);
+        EXPECT_EQ(searchDepth(), before);
+        Reopen();
+        EXPECT_EQ(searchDepth(), depth) << "after " << losses;
+    }
+}
+
+TEST_F(CrabMatch, APlayerWhoLooksTwoMovesAheadWinsOftenFromTheStart) {
+    constexpr int kMatches = 30;
+    constexpr int kLongestMatch = 80;
+    int wins = 0;
+    for (int match = 0; match < kMatches; ++match) {
+        const auto board = game.boardGame->board->Clone();
+        board->state->GenerateNewGameId();
+        while (!board->state->over && board->state->step < kLongestMatch) {
+            const int depth = board->currentPlayer() == 0 ? 2 : game.depth;
+            board->DoAction(AI::MiniMaxMoveMaker(depth).Search(*board).value());
+        }
+        wins += board->state->over && board->state->winner == 0;
+    }
+    EXPECT_GE(wins, kMatches / 3);
+}
+
+}  // namespace
+}  // namespace Vesk::MiniGames::Crabs
