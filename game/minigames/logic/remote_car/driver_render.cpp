@@ -100,37 +100,38 @@ void DriverRender::LoopEnvironment(Environment environment) {
     if (scenery.audio) Play(this->*scenery.audio);
 }
 
-Routine DriverRender::PlayOutDo(DriverMap::Steer steer, Environment from) {
+Routine DriverRender::PlayOutDo(DriverMap::Steer steer, Environment fromEnvironment) {
     co_await NextFrame();
-    if (from == Environment::None) co_return;
+    if (fromEnvironment == Environment::None) co_return;
     if (steer != DriverMap::Steer::Back) Play(steer == DriverMap::Steer::Forward ? straightAudio : turnAudio);
-    const std::string sequence = GetSequence(from) + Suffix(steer, "_out");
+    const std::string sequence = GetSequence(fromEnvironment) + Suffix(steer, "_out");
     co_await tvClip->PlaySeqDo(sequence);
 }
 
-Routine DriverRender::PlayInDo(DriverMap::Steer steer, Environment to) {
-    if (to == Environment::None) co_return;
-    const std::string sequence = GetSequence(to) + Suffix(steer, "_in");
+Routine DriverRender::PlayInDo(DriverMap::Steer steer, Environment toEnvironment) {
+    if (toEnvironment == Environment::None) co_return;
+    const std::string sequence = GetSequence(toEnvironment) + Suffix(steer, "_in");
     co_await tvClip->PlaySeqDo(sequence);
 }
 
-Routine DriverRender::DoSteer(DriverMap::Steer steer, Environment from, Environment to, Callback onDone) {
-    co_await PlayOutDo(steer, from);
-    co_await PlayInDo(steer, to);
-    LoopEnvironment(to);
+Routine DriverRender::DoSteer(DriverMap::Steer steer, Environment fromEnvironment, Environment toEnvironment,
+                              Callback onDone) {
+    co_await PlayOutDo(steer, fromEnvironment);
+    co_await PlayInDo(steer, toEnvironment);
+    LoopEnvironment(toEnvironment);
     if (onDone) onDone();
 }
 
-Routine DriverRender::WinDo(DriverMap::Steer steer, Environment from, Callback onDone) {
+Routine DriverRender::WinDo(DriverMap::Steer steer, Environment fromEnvironment, Callback onDone) {
     Play(homeAudio);
-    co_await PlayOutDo(steer, from);
+    co_await PlayOutDo(steer, fromEnvironment);
     co_await tvClip->PlaySeqDo(homeClip);
     Loop(homeLoopClip);
     if (onDone) onDone();
 }
 
-Routine DriverRender::LoseDo(DriverMap::Steer steer, Environment from, Callback onDone) {
-    co_await PlayOutDo(steer, from);
+Routine DriverRender::LoseDo(DriverMap::Steer steer, Environment fromEnvironment, Callback onDone) {
+    co_await PlayOutDo(steer, fromEnvironment);
     if (music) music->Stop();
     Play(deathAudio);
     co_await tvClip->PlaySeqDo(deathClip);
@@ -139,16 +140,17 @@ Routine DriverRender::LoseDo(DriverMap::Steer steer, Environment from, Callback 
     if (onDone) onDone();
 }
 
-void DriverRender::Steer(DriverMap::Steer steer, Environment from, Environment to, Callback onDone) {
-    Start(DoSteer(steer, from, to, std::move(onDone)));
+void DriverRender::Steer(DriverMap::Steer steer, Environment fromEnvironment, Environment toEnvironment,
+                         Callback onDone) {
+    Start(DoSteer(steer, fromEnvironment, toEnvironment, std::move(onDone)));
 }
 
-void DriverRender::Win(DriverMap::Steer steer, Environment from, Callback onDone) {
-    Start(WinDo(steer, from, std::move(onDone)));
+void DriverRender::Win(DriverMap::Steer steer, Environment fromEnvironment, Callback onDone) {
+    Start(WinDo(steer, fromEnvironment, std::move(onDone)));
 }
 
-void DriverRender::Lose(DriverMap::Steer steer, Environment from, Callback onDone) {
-    Start(LoseDo(steer, from, std::move(onDone)));
+void DriverRender::Lose(DriverMap::Steer steer, Environment fromEnvironment, Callback onDone) {
+    Start(LoseDo(steer, fromEnvironment, std::move(onDone)));
 }
 
 void SetPadLight(std::optional<Color> color) {

@@ -49,16 +49,16 @@ public:
     void StartClip();
     void LoopEnvironment(Environment environment);
 
-    Routine PlayOutDo(DriverMap::Steer steer, Environment from);
-    Routine PlayInDo(DriverMap::Steer steer, Environment to);
-    Routine DoSteer(DriverMap::Steer steer, Environment from, Environment to, Callback onDone);
-    Routine WinDo(DriverMap::Steer steer, Environment from, Callback onDone);
-    Routine LoseDo(DriverMap::Steer steer, Environment from, Callback onDone);
+    Routine PlayOutDo(DriverMap::Steer steer, Environment fromEnvironment);
+    Routine PlayInDo(DriverMap::Steer steer, Environment toEnvironment);
+    Routine DoSteer(DriverMap::Steer steer, Environment fromEnvironment, Environment toEnvironment, Callback onDone);
+    Routine WinDo(DriverMap::Steer steer, Environment fromEnvironment, Callback onDone);
+    Routine LoseDo(DriverMap::Steer steer, Environment fromEnvironment, Callback onDone);
 
     // These run the routines above on the television itself.
-    void Steer(DriverMap::Steer steer, Environment from, Environment to, Callback onDone);
-    void Win(DriverMap::Steer steer, Environment from, Callback onDone);
-    void Lose(DriverMap::Steer steer, Environment from, Callback onDone);
+    void Steer(DriverMap::Steer steer, Environment fromEnvironment, Environment toEnvironment, Callback onDone);
+    void Win(DriverMap::Steer steer, Environment fromEnvironment, Callback onDone);
+    void Lose(DriverMap::Steer steer, Environment fromEnvironment, Callback onDone);
 
 private:
     void Loop(const std::string& sequence);

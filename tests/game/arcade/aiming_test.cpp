@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "framework/pnc/interactions/interaction.h"
+#include "game/minigames/arcade/sling/aim_renderer.h"
+#include "game/minigames/arcade/sling/mouse_and_game_pad_sling_control.h"
+#include "game/minigames/arcade/throw_ball/throw_ball.h"
+#include "platform/particles/particle_emitter.h"
+#include "tests/support/test_scene.h"
+
+namespace Vesk::MiniGames {
+
+namespace {
+
+TEST(ThrowBall, SpeedPicksTheInteraction) {
+    TestScene scene(
+        "- {name: Game, ThrowBall: {interactions: [null, null, null], maxVelocity: 1200, minDistance: 10}}");
+    struct Case {
+        float pixels, seconds;
+        std::optional<int> index;
+    };
+    for (const Case& swipe : {Case{5, 0.2f, {}},
+                              {200, 0.05f, {}},
+                              {200, 0.6f, {}},
+                              {12, 0.4f, 0},
+                              {150, 0.25f, 0},
+                              {160, 0.25f, 1},
+                              {255, 0.25f, 2},
+                              {2000, 0.2f, 2}}) {
+        EXPECT_EQ(scene.Find<ThrowBall::ThrowBall>().IndexFor(swipe.pixels, swipe.seconds), swipe.index)
+            << swipe.pixels << " pixels in " << swipe.seconds << " s";
+    }
+}
+
+constexpr std::string_view kSling = R"(
+- name: Sling
+  MouseAndGamePadSlingControl: {interactions: [null, null, null, null], aimRenderer: ., startTrans: .}
+  AimRenderer: {particles: .}
+  ParticleEmitter: {}
+)";
+
+TEST(Sling, AngleAndPullPickTheInteraction) {
+    TestScene scene(kSling);
+    auto& sling = scene.Find<Sling::MouseAndGamePadSlingControl>();
+    const auto shoot = [&](float degrees, float length) {
+        const Vec3 target = Vec3(std::cos(Radians(degrees)), std::sin(Radians(degrees)), 0) * -length;
+        return sling.IndexFor(sling.ContinueSlingMode(target), sling.GetDir(target));
+    };
+    struct Case {
+        float degrees, length;
+        std::optional<int> index;
+    };
+    for (const Case& shot : {Case{15, 150, 0},
+                             {17, 150, 1},
+                             {26, 150, 2},
+                             {80, 150, 3},
+                             {40, 70, 0},
+                             {40, 85, 1},
+                             {40, 95, 3},
+                             {40, 5, {}},
+                             {-20, 150, {}},
+                             {120, 150, {}}}) {
+        EXPECT_EQ(shoot(shot.degrees, shot.length), shot.index) << shot.degrees << " degrees, " << shot.length;
+    }
+    sling.interactions.resize(2);
+    EXPECT_EQ(shoot(40, 150), 1);
+}
+
+TEST(Sling, DrawsTheStartOfTheArcAndInRedForAWrongPull) {
+    TestScene scene(kSling);
+    auto& sling = scene.Find<Sling::MouseAndGamePadSlingControl>();
+    const auto& dots = scene.Find<ParticleEmitter>();
+
+    sling.ContinueSlingMode({-120, -90, 0});
+    EXPECT_EQ(dots.particleCount(), 9);
+    EXPECT_GT(dots.particles().back().position.y, 0);
+    EXPECT_EQ(dots.material.GetColor("_TintColor"), kWhite);
+
+    sling.ContinueSlingMode({50, -90, 0});
+    EXPECT_EQ(dots.material.GetColor("_TintColor"), (Color{1, 0, 0, 1}));
+}
+}  // namespace
+
+}  // namespace Vesk::MiniGames
