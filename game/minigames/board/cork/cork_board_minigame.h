@@ -35,7 +35,8 @@ public:
     void StartGame() override;
     void ResetGame() override { Init(); }
     void CloseGame() override;
-    void OnRestarClick() { ResetGame(); }
+    /// For a restart button of the scene's own.
+    void OnRestarClick() { ResetGame(); }  // NOLINT(bugprone-virtual-near-miss)
 
     virtual std::shared_ptr<GraphGame::AI::IMoveMaker> CreateMoveMaker(int player);
     /// Follows the start and every turn.
