@@ -21,11 +21,6 @@ constexpr float kDimmedAlpha = 0.5f;
 constexpr float kDragDepth = 10;  // in front of the camera
 constexpr float kPopDelay = 0.3f;
 
-template <class T>
-bool Lists(const std::vector<Ref<T>>& list, const T* wanted) {
-    return std::ranges::any_of(list, [wanted](const T* each) { return each == wanted; });
-}
-
 }  // namespace
 
 PLATFORM_TYPE(InventoryItemView, Component);
@@ -167,7 +162,7 @@ bool InventoryItemView::WorksOn(const Area::Hotspot& hotspot) const {
     for (States::TimelineState* state : Components::ReferenceHelper::instance()->activeStates()) {
         if (!state) continue;
         for (const Interactions::InteractionItem* use : state->GetInteractions(&hotspot)) {
-            if (Lists<InventoryItem>(use->inventoryItems, item_) && use->conditionsOk()) return true;
+            if (use->Accepts(item_) && use->conditionsOk()) return true;
         }
     }
     return false;

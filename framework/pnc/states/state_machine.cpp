@@ -6,8 +6,10 @@
 #include "framework/core/reference_helper.h"
 #include "framework/core/save/game_data.h"
 #include "framework/core/settings/game_settings.h"
+#include "framework/core/utils/text.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/input/input_layer_manager.h"
+#include "framework/pnc/bag/scene_inventory.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/pnc/inventory/inventory.h"
 #include "framework/pnc/states/timeline_state_game.h"
@@ -24,13 +26,10 @@ namespace {
 using AnimationEffects::ClicksEmitter;
 using Components::ReferenceHelper;
 using Controls::ActionCommand;
+using Utils::Extensions::VectorText;
 
 void Feedback(void (ClicksEmitter::*kind)(Vec3), const Area::Hotspot& hotspot) {
     if (ClicksEmitter* clicks = StateMachine::clicks()) (clicks->*kind)(hotspot.clickPoint());
-}
-
-std::string PointText(Vec3 point) {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
 }
 
 /// Null when the level cannot be loaded now; nothing may then be changed on its account.
@@ -60,8 +59,7 @@ void StateMachine::Describe(Type<StateMachine>& type) {
 }
 
 Inventory::Inventory* StateMachine::inventory() {
-    const auto* registry = ReferenceHelper::instance();
-    return registry ? registry->inventory.get() : nullptr;
+    return Inventory::SceneInventory();
 }
 
 ClicksEmitter* StateMachine::clicks() {
@@ -243,7 +241,7 @@ void StateMachine::OnHotspotClick(Hotspot& hotspot) {
 
 void StateMachine::OnHotspotDown(Hotspot& hotspot) {
     if (!listening()) return;
-    Log::Info("Down {}  {}", hotspot.name(), PointText(hotspot.clickPoint()));
+    Log::Info("Down {}  {}", hotspot.name(), VectorText(hotspot.clickPoint()));
     if (!stateIsFree()) return;
     if (hotspot.freewalk) Feedback(&ClicksEmitter::Walk, hotspot);
     activeState_->OnHotspotDown(hotspot);
@@ -251,7 +249,7 @@ void StateMachine::OnHotspotDown(Hotspot& hotspot) {
 
 void StateMachine::OnHotspotUp(Hotspot& hotspot) {
     if (!listening()) return;
-    Log::Info("Up {}  {}", hotspot.name(), PointText(hotspot.clickPoint()));
+    Log::Info("Up {}  {}", hotspot.name(), VectorText(hotspot.clickPoint()));
     if (stateIsFree()) activeState_->OnHotspotUp(hotspot);
 }
 

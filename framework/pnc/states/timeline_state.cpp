@@ -163,6 +163,7 @@ void TimelineState::OnExit() {
     EnableHotspotsAndActionZones(false);
     ResetSelectors();
     node().SetActive(false);
+    isCursorWalking = false;  // a drag's routine has just ended with the node
     HideCustomHUD();
     if (HUD::Hud* hud = ReferenceHelper::currentHud()) {
         hud->onCustomClick.Remove(this, &TimelineState::OnCustomHUDClick);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/core/utils/text.h"
 #include "framework/input/controls_settings.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/pnc/interactions/interaction_item.h"
@@ -144,7 +145,7 @@ Vec3 TimelineState::WorldPointAt(Vec3 screenPoint) const {
 }
 
 void TimelineState::WalkToPoint(Vec3 screenPoint) {
-    Log::Info("Walk to point ({:.2f}, {:.2f}, {:.2f})", screenPoint.x, screenPoint.y, screenPoint.z);
+    Log::Info("Walk to point {}", Utils::Extensions::VectorText(screenPoint));
     freewalkControllable->WalkTo(WorldPointAt(screenPoint), nullptr);
 }
 
@@ -156,7 +157,10 @@ Routine TimelineState::Freewalking() {
         const bool moved = !last || glm::distance(point, *last) > freewalkControllable->minMove;
         if (moved && receiveInput()) {
             // The first sample has no direction, so only an `Enter` rule can match it.
-            if (CheckMovementInteractions(Normalized(point - last.value_or(point)))) co_return;
+            if (CheckMovementInteractions(Normalized(point - last.value_or(point)))) {
+                isCursorWalking = false;
+                co_return;
+            }
             freewalkControllable->WalkTo(point, nullptr);
             last = point;
             isCursorWalking = true;

@@ -7,6 +7,7 @@
 #include "framework/pnc/input_button_image_bank.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/scene/areas/action_zones_manager.h"
+#include "platform/core/application.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/type.h"
 
@@ -32,6 +33,7 @@ void ActionZone::Describe(Type<ActionZone>& type) {
 
 void ActionZone::OnCreate() {
     internalsReverseColor = reverseColor;
+    if (!Application::current().isPlaying) return;
     if (buttonImageRenderer) buttonImageRenderer->node().SetActive(false);
     Activate(false);
     if (buttonImageRenderer) CreateButtonParts();

@@ -1,8 +1,7 @@
 #include "framework/scene/areas/action_zone_selector.h"
 
-#include "framework/core/reference_helper.h"
+#include "framework/pnc/bag/scene_inventory.h"
 #include "framework/pnc/interactions/interaction_item.h"
-#include "framework/pnc/inventory/inventory.h"
 #include "framework/scene/controllables/controllable.h"
 #include "framework/ui/hud/item_selector.h"
 #include "framework/ui/selectors/selector.h"
@@ -52,8 +51,8 @@ ActionZone* ActionZoneSelector::selectedZone() const {
 }
 
 Inventory::InventoryItem* ActionZoneSelector::selectedItem() const {
-    const auto* registry = Components::ReferenceHelper::instance();
-    return registry && registry->inventory ? registry->inventory->selectedItem() : nullptr;
+    const auto inventory = Inventory::SceneInventory();
+    return inventory ? inventory->selectedItem() : nullptr;
 }
 
 IActionZoneStrategy& ActionZoneSelector::selectionStrategy() {

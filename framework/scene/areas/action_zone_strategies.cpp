@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "framework/core/utils/collections.h"
 #include "framework/core/utils/text.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/ui/selectors/selector.h"
@@ -64,10 +65,7 @@ InteractionItem* ActionStrategyPriorities::Move(Vec2 movement, Item* selected, c
     constexpr float kLeastPush = 0.4f;
     if (options.size() <= 1) return options.empty() ? nullptr : options.front().get();
 
-    InteractionItems candidates;
-    for (Item* option : options) {
-        if (std::ranges::count(candidates, FirstZoneOf(option), FirstZoneOf) == 0) candidates.emplace_back(option);
-    }
+    InteractionItems candidates = Utils::ListExtensions::DistinctBy(options, FirstZoneOf);
     SortByPriority(candidates);
     if (!selected) return candidates.front();
 

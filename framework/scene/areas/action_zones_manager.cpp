@@ -29,10 +29,10 @@ void ActionZonesManager::OnFirstFrame() {
 }
 
 Routine ActionZonesManager::WaitForHud() {
-    co_await Until([] { return ReferenceHelper::instance() && ReferenceHelper::instance()->hud(); });
+    co_await Until(&ReferenceHelper::currentHud);
     const auto zones = GetAllZones();
     allZones.assign(zones.begin(), zones.end());
-    if (!selector) selector = ReferenceHelper::instance()->hud()->actionZoneSelector();
+    if (!selector) selector = ReferenceHelper::currentHud()->actionZoneSelector();
 }
 
 std::vector<ActionZone*> ActionZonesManager::GetAllZones() const {

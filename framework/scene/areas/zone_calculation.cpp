@@ -1,8 +1,7 @@
 #include "framework/scene/areas/zone_calculation.h"
 
-#include <cctype>
-
 #include "framework/core/utils/geometry.h"
+#include "framework/core/utils/text.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/scene/controllables/character_marker.h"
 #include "platform/navigation/nav_surface.h"
@@ -13,6 +12,7 @@
 namespace Tarnwick::PnC::Area::ZoneTools {
 
 using Interactions::InteractionItem;
+using Utils::Extensions::StringExtensions::ContainsIgnoreCase;
 using namespace Utils::ComponentExtension;
 
 namespace {
@@ -20,15 +20,10 @@ namespace {
 constexpr float kTallestFloor = 30;
 constexpr float kElbowRoom = 50;
 constexpr float kImageGap = 10;
+constexpr std::string_view kEverywhere = "all";
 /// A lone hotspot larger than this is a way out of the scene.
 const Vec2 kExitSize{300, 500};
 const Vec2 kExitReach{200, 1000};
-
-std::string LowerName(const Component& component) {
-    std::string name = component.name();
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
-}
 
 Rect WorldRectOf(const Hotspot& hotspot) {
     return GetWorldRectAndCalcCanvas(UiRect::Of(hotspot.node()));
@@ -38,12 +33,11 @@ void WidenForLoneHotspot(ComputedZone& zone, const InteractionItem& item, const 
     const Vec3 place(Vec2(hotspot.node().position()), marker.z);
     const Rect rect = WorldRectOf(hotspot);
     if (rect.width <= kExitSize.x || rect.height <= kExitSize.y) {
-        return zone.AddPointDouble({place.x, marker.y, marker.z}, rect.width / 4, 0);
+        return zone.AddPointToActionZoneDouble({place.x, marker.y, marker.z}, rect.width / 4, 0);
     }
-    zone.AddPointDouble(place, kExitReach.x, 0);
-    zone.AddPointDouble(place, 0, kExitReach.y);
-    const auto namedRight = [](const Component& named) { return LowerName(named).find("right") != std::string::npos; };
-    zone.direction = namedRight(hotspot) || namedRight(item) ? 1 : -1;
+    zone.AddPointToActionZoneDouble(place, kExitReach.x, 0);
+    zone.AddPointToActionZoneDouble(place, 0, kExitReach.y);
+    zone.direction = ContainsIgnoreCase(hotspot.name(), "right") || ContainsIgnoreCase(item.name(), "right") ? 1 : -1;
 }
 
 ComputedZone AroundMarker(const InteractionItem& item, const std::vector<Bounds>& floor) {
@@ -53,12 +47,12 @@ ComputedZone AroundMarker(const InteractionItem& item, const std::vector<Bounds>
         const Vec3 place = hotspot->node().position();
         const Vec3 onGround(place.x, place.y, marker.z);
         const Rect rect = WorldRectOf(*hotspot);
-        if (ContainsPoint(floor, onGround)) zone.AddPointDouble(onGround, 0, rect.height / 4);
+        if (ContainsPoint(floor, onGround)) zone.AddPointToActionZoneDouble(onGround, 0, rect.height / 4);
         if (item.hotspots.size() == 1) WidenForLoneHotspot(zone, item, *hotspot, marker);
 
         const Vec3 top = place + kUp * (rect.height / 2);
-        if (!floor.empty() && ClosestPoint(floor, top).y < top.y) zone.AddPoint(ClosestPoint(floor, top));
-        zone.AddPoint({place.x, marker.y, marker.z});
+        if (!floor.empty() && ClosestPoint(floor, top).y < top.y) zone.AddPointToActionZone(ClosestPoint(floor, top));
+        zone.AddPointToActionZone({place.x, marker.y, marker.z});
     }
     return zone;
 }
@@ -68,30 +62,30 @@ ComputedZone AroundHotspots(const InteractionItem& item, const std::vector<Bound
     zone.bounds = {item.hotspots.front()->node().position(), Vec3(1)};
     for (const Hotspot* hotspot : item.hotspots) {
         if (!hotspot) continue;
-        if (LowerName(*hotspot).starts_with("all")) zone.all = true;
+        if (ContainsIgnoreCase(hotspot->name().substr(0, kEverywhere.size()), kEverywhere)) zone.all = true;
         const Rect rect = WorldRectOf(*hotspot);
-        zone.AddPoint({rect.max(), 0});
-        zone.AddPoint({rect.min(), 0});
+        zone.AddPointToActionZone({rect.max(), 0});
+        zone.AddPointToActionZone({rect.min(), 0});
         if (floor.empty()) continue;
 
         const Vec3 bottom = hotspot->node().position() - kUp * (rect.height / 2);
         const auto [ground, box] = ClosestPointWithClosestBounds(floor, bottom);
         if (ground.y >= bottom.y) continue;
-        zone.AddPoint(ground, 0, -box.extents().y);
-        zone.AddPointDouble(ground, kElbowRoom, 0);
+        zone.AddPointToActionZone(ground, 0, -box.extents().y);
+        zone.AddPointToActionZoneDouble(ground, kElbowRoom, 0);
     }
     return zone;
 }
 
 }  // namespace
 
-void ComputedZone::AddPoint(Vec3 origin, float addedX, float addedY) {
+void ComputedZone::AddPointToActionZone(Vec3 origin, float addedX, float addedY) {
     bounds.Encapsulate(points.emplace_back(origin + Vec3(addedX, addedY, 0)));
 }
 
-void ComputedZone::AddPointDouble(Vec3 origin, float addedX, float addedY) {
-    AddPoint(origin, addedX, addedY);
-    AddPoint(origin, -addedX, -addedY);
+void ComputedZone::AddPointToActionZoneDouble(Vec3 origin, float addedX, float addedY) {
+    AddPointToActionZone(origin, addedX, addedY);
+    AddPointToActionZone(origin, -addedX, -addedY);
 }
 
 WalkableBoxes GetNav() {

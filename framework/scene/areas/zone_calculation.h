@@ -14,9 +14,9 @@ struct ComputedZone {
     bool all = false;          ///< a hotspot's name begins with "all": any move anywhere sets it off
     int direction = 0;         ///< 1 or -1 for a way out to the right or left
 
-    void AddPoint(Vec3 origin, float addedX = 0, float addedY = 0);
+    void AddPointToActionZone(Vec3 origin, float addedX = 0, float addedY = 0);
     /// Adds the point and its mirror image about `origin`.
-    void AddPointDouble(Vec3 origin, float addedX, float addedY);
+    void AddPointToActionZoneDouble(Vec3 origin, float addedX, float addedY);
 };
 
 /// The ground of the scene's navigation surface, as boxes.

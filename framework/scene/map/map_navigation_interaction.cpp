@@ -3,7 +3,6 @@
 #include "framework/scene/controllables/character_marker.h"
 #include "framework/scene/controllables/controllable.h"
 #include "platform/cameras/mixing_camera.h"
-#include "platform/core/application.h"
 #include "platform/scene/type.h"
 
 namespace Tarnwick::Map {
@@ -24,18 +23,14 @@ void MapNavigationInteraction::Describe(Type<MapNavigationInteraction>& type) {
 void MapNavigationInteraction::OnCreate() {
     if (startingCharacterMarker || !characterMarker || !controllable) return;
     // The marker is on this very node, so copying moves the interaction too, to the side of its own marker.
-    startingCharacterMarker = &node().Add<CharacterMarker>();
-    startingCharacterMarker->CopyMarker(*characterMarker);
+    auto& tempMarker = node().Add<CharacterMarker>();
+    tempMarker.CopyMarker(*characterMarker);
     node().setPosition(node().position() + startingMarkerOffset);
+    startingCharacterMarker = &tempMarker;
 }
 
 void MapNavigationInteraction::Do(std::function<void()> onDone) {
-    if (ignore) {
-        Log::Error("Doing Ignored interaction");
-        if (onDone) onDone();
-        return;
-    }
-    if (editorOnly && !Application::current().isEditor) return;
+    if (Refuses(onDone)) return;
     if (!pendingCharacterMarker) pendingCharacterMarker = characterMarker;
     Log::Info("{} Do map navigation interaction {}", static_cast<float>(Time::now()), node().path('.'));
 
@@ -48,7 +43,9 @@ void MapNavigationInteraction::Do(std::function<void()> onDone) {
     if (!controllable || !characterMarker) return FinalizeInteraction(onDone);
 
     SetEvents();  // Now, so that the place is ready on arrival; finishing applies them once more.
-    controllable->WalkTo(characterMarker, [self = Ref(this), onDone] { self->FinalizeInteraction(onDone); });
+    controllable->WalkTo(characterMarker, [self = Ref(this), onDone] {
+        if (self) self->FinalizeInteraction(onDone);
+    });
 }
 
 }  // namespace Tarnwick::Map

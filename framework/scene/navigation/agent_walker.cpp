@@ -85,12 +85,12 @@ void AgentWalker::OnCreate() {
 }
 
 Flimmers::FlimmerAnimatorLayerChanger* AgentWalker::layerChanger() {
-    if (!layerChanger_) layerChanger_ = node().FindBelow<Flimmers::FlimmerAnimatorLayerChanger>();
-    return layerChanger_;
+    if (!mLayerChanger) mLayerChanger = node().FindBelow<Flimmers::FlimmerAnimatorLayerChanger>();
+    return mLayerChanger;
 }
 
 bool AgentWalker::facesRight() const {
-    return anim->GetBool("Right");
+    return anim->GetBool(RIGHT);
 }
 
 bool AgentWalker::isMoving() const {
@@ -135,8 +135,8 @@ void AgentWalker::JumpTo(CharacterMarker* marker) {
     WarpAgent(marker->position());
     if (IsPlaying()) {
         // Only the picture turns: `isRight` goes on telling the way the character last moved.
-        anim->SetBool("Right", marker->isRight());
-        anim->SetBool("offscreen", false);
+        anim->SetBool(RIGHT, marker->isRight());
+        anim->SetBool(OFFSCREEN, false);
     }
     SetScale(marker->scale().x);
     FindLayerZones();
@@ -146,7 +146,7 @@ void AgentWalker::JumpTo(CharacterMarker* marker) {
 
 void AgentWalker::Park() {
     Silence(walkAudio);
-    if (IsPlaying()) anim->SetBool("offscreen", true);
+    if (IsPlaying()) anim->SetBool(OFFSCREEN, true);
     if (auto* changer = layerChanger()) changer->SetOffscreen();
     navmeshAgent->setEnabled(false);
 }
@@ -188,7 +188,7 @@ void AgentWalker::WalkTo(Vec3 markerPosition, Callback onDone) {
 void AgentWalker::PrepareToWalk() {
     WakeUp();
     StartEmitting();
-    anim->ResetTrigger("SayNo");
+    anim->ResetTrigger(SAY_NO);
 }
 
 Routine AgentWalker::WalkToDo(Vec3 target, Callback onDone, bool mustComplete) {
@@ -219,7 +219,7 @@ Routine AgentWalker::WalkToDo(Vec3 target, Callback onDone, bool mustComplete) {
 bool AgentWalker::TurnTowards(Vec3 target) {
     const float ahead = target.x - node().position().x;
     if (ahead == 0 || (ahead > 0) == facesRight()) return false;
-    anim->SetBool("Right", ahead > 0);
+    anim->SetBool(RIGHT, ahead > 0);
     return true;
 }
 
@@ -239,7 +239,7 @@ void AgentWalker::StopWalking() {
     ++walkSerial;
     navmeshAgent->ClearPath();
     StopEmitting();
-    anim->SetBool("S_Move", false);
+    anim->SetBool(S_MOVE, false);
     autowalk_ = false;
     Silence(walkAudio);
 }
@@ -272,7 +272,7 @@ void AgentWalker::Move(float x, float y) {
 
     navmeshAgent->ClearPath();
     FaceStick(stick);
-    anim->SetBool("Walking", true);
+    anim->SetBool(WALKING, true);
     const Vec3 wanted(stick * ABSOLUTE_MOVE_FACTOR + Vec2(isRight_ ? kFacingPush : -kFacingPush, 0), 0);
     if (navmeshAgent->isOnMesh()) navmeshAgent->stopped = false;
     navmeshAgent->setVelocity(Smoothed(ClampLength(wanted, WalkingSpeed(Normalized(wanted)))));
@@ -283,13 +283,13 @@ void AgentWalker::Move(float x, float y) {
 
 void AgentWalker::SteerByStick(Vec2 stick) {
     constexpr float kLeastPush = 0.2f;
-    if (!anim->Has("S_Right")) return;
-    anim->SetBool("S_Right", stick.x > kLeastPush);
-    anim->SetBool("S_Left", stick.x < -kLeastPush);
-    anim->SetBool("S_Up", stick.y > kLeastPush);
-    anim->SetBool("S_Down", stick.y < -kLeastPush);
-    anim->SetBool("S_Move", stick != Vec2(0));
-    anim->SetBool("SlowingDown", false);
+    if (!anim->Has(S_RIGHT)) return;
+    anim->SetBool(S_RIGHT, stick.x > kLeastPush);
+    anim->SetBool(S_LEFT, stick.x < -kLeastPush);
+    anim->SetBool(S_UP, stick.y > kLeastPush);
+    anim->SetBool(S_DOWN, stick.y < -kLeastPush);
+    anim->SetBool(S_MOVE, stick != Vec2(0));
+    anim->SetBool(SLOWING_DOWN, false);
     moveCommandThisFrame = true;
 }
 
@@ -297,7 +297,7 @@ void AgentWalker::FaceStick(Vec2 stick) {
     constexpr float kLeastRise = 0.1f;
     if (stick.x != 0 && (stick.x > 0) != isRight_) {
         isRight_ = stick.x > 0;
-        anim->SetBool("Right", isRight_);
+        anim->SetBool(RIGHT, isRight_);
     }
     isUp = Normalized(stick).y >= kLeastRise;
     isDown = Normalized(stick).y <= -kLeastRise;
@@ -310,16 +310,16 @@ Vec3 AgentWalker::Smoothed(Vec3 velocity) const {
 // Gestures
 
 void AgentWalker::Sleep() {
-    if (IsPlaying()) anim->SetBool("Sleep", true);
+    if (IsPlaying()) anim->SetBool(SLEEP, true);
 }
 
 void AgentWalker::WakeUp() {
-    if (IsPlaying()) anim->SetBool("Sleep", false);
+    if (IsPlaying()) anim->SetBool(SLEEP, false);
 }
 
 void AgentWalker::SayNo(Callback onDone) {
     KeepPlaying(noAudio);
-    Trigger("SayNo", std::move(onDone));
+    Trigger(SAY_NO, std::move(onDone));
 }
 
 void AgentWalker::CustomTrigger(const std::string& trigger, Callback onDone) {
@@ -393,8 +393,8 @@ void AgentWalker::SendSurface() {
 
 void AgentWalker::OnFrame() {
     if (isOffscreen()) return StopFootsteps();
-    anim->SetFloat("x_speed", navmeshAgent->velocity().x);
-    anim->SetFloat("y_speed", navmeshAgent->velocity().y);
+    anim->SetFloat(SPEED_X, navmeshAgent->velocity().x);
+    anim->SetFloat(SPEED_Y, navmeshAgent->velocity().y);
     UpdateSpeed();
     UpdateFacing();
     UpdateSounds();
@@ -440,26 +440,26 @@ void AgentWalker::UpdateAnimator() {
     const bool moving = isMoving();
     if (moving) {
         StartEmitting();
-        anim->SetBool("Right", isRight_);
+        anim->SetBool(RIGHT, isRight_);
     }
-    anim->SetBool("Up", isUp);
-    anim->SetBool("Down", isDown);
-    anim->SetBool("Walking", moving);
-    anim->SetBool("Skip", moving && skip);
-    anim->SetBool("SlowingDown", moving && slowingDown);
+    anim->SetBool(UP, isUp);
+    anim->SetBool(DOWN, isDown);
+    anim->SetBool(WALKING, moving);
+    anim->SetBool(SKIP, moving && skip);
+    anim->SetBool(SLOWING_DOWN, moving && slowingDown);
 }
 
 void AgentWalker::SteerByPath() {
     constexpr float kLeastWay = 3;
-    if (!anim->Has("S_Right")) return;
+    if (!anim->Has(S_RIGHT)) return;
     const Vec3 steer = navmeshAgent->steeringTarget() - navmeshAgent->node().position();
     // An exact diagonal counts as the first of left, up, right and down that it fits.
     const bool sideways = steer.x < 0 ? -steer.x >= std::abs(steer.y) : steer.x > steer.y && steer.x >= -steer.y;
-    anim->SetBool("S_Move", isMoving() && glm::length(steer) > kArrivalDistance);
-    anim->SetBool("S_Right", sideways && steer.x > kLeastWay);
-    anim->SetBool("S_Left", sideways && steer.x < -kLeastWay);
-    anim->SetBool("S_Up", !sideways && steer.y > kLeastWay);
-    anim->SetBool("S_Down", !sideways && steer.y < -kLeastWay);
+    anim->SetBool(S_MOVE, isMoving() && glm::length(steer) > kArrivalDistance);
+    anim->SetBool(S_RIGHT, sideways && steer.x > kLeastWay);
+    anim->SetBool(S_LEFT, sideways && steer.x < -kLeastWay);
+    anim->SetBool(S_UP, !sideways && steer.y > kLeastWay);
+    anim->SetBool(S_DOWN, !sideways && steer.y < -kLeastWay);
 }
 
 void AgentWalker::UpdateScale() {

@@ -40,6 +40,25 @@ public:
     /// The speed that a full stick asks for, before the walking speed caps it.
     static constexpr float ABSOLUTE_MOVE_FACTOR = 800;
 
+    // The animator's parameters. A character needs the first five.
+    static constexpr const char* RIGHT = "Right";
+    static constexpr const char* UP = "Up";
+    static constexpr const char* DOWN = "Down";
+    static constexpr const char* WALKING = "Walking";
+    static constexpr const char* OFFSCREEN = "offscreen";
+    static constexpr const char* SLOWING_DOWN = "SlowingDown";
+    static constexpr const char* SLEEP = "Sleep";
+    static constexpr const char* SAY_NO = "SayNo";
+    static constexpr const char* SKIP = "Skip";
+    static constexpr const char* SPEED_X = "x_speed";
+    static constexpr const char* SPEED_Y = "y_speed";
+    // Where it is steered, for characters that are drawn from four sides.
+    static constexpr const char* S_RIGHT = "S_Right";
+    static constexpr const char* S_LEFT = "S_Left";
+    static constexpr const char* S_UP = "S_Up";
+    static constexpr const char* S_DOWN = "S_Down";
+    static constexpr const char* S_MOVE = "S_Move";
+
     static void Describe(Type<AgentWalker>& type);
 
     Ref<NavAgent> navmeshAgent;
@@ -150,7 +169,7 @@ private:
     bool isIdle() const;
 
     Ref<CharacterMarker> currentMarker_;
-    Ref<Flimmers::FlimmerAnimatorLayerChanger> layerChanger_;
+    Ref<Flimmers::FlimmerAnimatorLayerChanger> mLayerChanger;
     int walkSerial = 0;  // every start, jump and stop raises it, which ends the walk before
     int surface_ = 0;
     bool autowalk_ = false;

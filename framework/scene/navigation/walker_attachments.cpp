@@ -32,7 +32,8 @@ void WalkerParticles::Describe(Type<WalkerParticles>& type) {
 }
 
 void WalkerParticles::OnFrame() {
-    ps->emitting = !walker->isOffscreen() && walker->anim->GetBool("Walking") && walker->speed() > minSpeedForParticles;
+    ps->emitting =
+        !walker->isOffscreen() && walker->anim->GetBool(AgentWalker::WALKING) && walker->speed() > minSpeedForParticles;
 }
 
 }  // namespace Tarnwick::Navigation
