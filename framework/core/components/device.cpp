@@ -1,6 +1,5 @@
 #include "framework/core/components/device.h"
 
-#include "framework/core/loading/loader.h"
 #include "framework/core/reference_helper.h"
 #include "framework/ui/hud/hud.h"
 #include "platform/render/screen.h"
@@ -21,8 +20,6 @@ void ActiveByDevice::OnFirstFrame() {
 }
 
 void ApplicationPauseManager::OnApplicationPause(bool) {
-    // The menu stops the game's time, and with it the cover, which would then hide the menu for good.
-    if (const auto* cover = Loader::Loader::S(); cover && cover->node().active()) return;
     if (HUD::Hud* hud = Components::ReferenceHelper::currentHud()) hud->MenuClick();
 }
 

@@ -74,10 +74,20 @@ private:
     int count = 0;
 };
 
-/// Unlike the others, it also counts what the scene has bound.
+/// Unlike the others, it counts what the scene has bound, and of the code's handlers only the actions.
 class EventEmpty : public VellumEventWithCount<> {
 public:
     int ListenerCount() const { return VellumEventWithCount::ListenerCount() + static_cast<int>(bound.size()); }
+
+    template <class Owner, class Method>
+    void AddListener(Owner* owner, Method method) {
+        Add(owner, method);
+    }
+
+    template <class Owner, class Method>
+    void RemoveListener(Owner* owner, Method method) {
+        Remove(owner, method);
+    }
 };
 
 using SimpleEvent = EventEmpty;

@@ -1,7 +1,5 @@
 #include "framework/core/utils/events_functionality_extended.h"
 
-#include <cctype>
-
 #include "framework/core/utils/collections.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/audio/sounds.h"
@@ -13,7 +11,7 @@ namespace {
 
 /// A scene gives either a built-in scene's number or a name.
 void ContinueTo(EventsFunctionalityExtended& self, const std::string& scene) {
-    if (!scene.empty() && std::isdigit(static_cast<unsigned char>(scene.front()))) {
+    if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
         self.ContinueToScene(std::stoi(scene));
     } else {
         self.ContinueToScene(scene);

@@ -88,7 +88,10 @@ bool Vault::May(std::string_view loadOrSave) const {
 // Requests
 
 int Vault::Load() {
-    if (!May("load")) return 0;
+    return May("load") ? LoadAll() : 0;
+}
+
+int Vault::LoadAll() const {
     InputMapping& mapping = InputMapping::Get();
     int count = 0;
     for (InputPlayer& player : mapping.players()) count += LoadPlayerDataNow(player);
@@ -121,7 +124,10 @@ int Vault::LoadInputBehavior(int playerId, int behaviorId) {
 }
 
 void Vault::Save() {
-    if (!May("save")) return;
+    if (May("save")) SaveAll();
+}
+
+void Vault::SaveAll() const {
     InputMapping& mapping = InputMapping::Get();
     for (InputPlayer& player : mapping.players()) SavePlayerDataNow(player);
     for (const Controller* pad : mapping.controllers(ControllerType::Joystick)) SaveCalibration(pad->type, pad->id);
@@ -164,18 +170,25 @@ void Vault::OnInitialize() {
 }
 
 void Vault::OnControllerConnected(const Controller& controller) {
-    if (!isEnabled || controller.type != ControllerType::Joystick) return;
-    for (InputPlayer& player : InputMapping::Get().players())
-        LoadControllerMaps(player, controller.type, controller.id);
-    LoadCalibration(controller.type, controller.id);
+    if (isEnabled && controller.type == ControllerType::Joystick) LoadJoystickData(controller.id);
 }
 
 void Vault::OnControllerDisconnecting(const Controller& controller) {
-    if (!isEnabled || controller.type != ControllerType::Joystick) return;
-    for (const InputPlayer& player : InputMapping::Get().players()) {
-        SaveControllerMaps(player, controller.type, controller.id);
+    if (isEnabled && controller.type == ControllerType::Joystick) SaveJoystickData(controller.id);
+}
+
+void Vault::LoadJoystickData(int joystickId) const {
+    for (InputPlayer& player : InputMapping::Get().players()) {
+        LoadControllerMaps(player, ControllerType::Joystick, joystickId);
     }
-    SaveCalibration(controller.type, controller.id);
+    LoadCalibration(ControllerType::Joystick, joystickId);
+}
+
+void Vault::SaveJoystickData(int joystickId) const {
+    for (const InputPlayer& player : InputMapping::Get().players()) {
+        SaveControllerMaps(player, ControllerType::Joystick, joystickId);
+    }
+    SaveCalibration(ControllerType::Joystick, joystickId);
 }
 
 // Loading

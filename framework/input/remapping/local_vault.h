@@ -55,6 +55,8 @@ private:
     /// Warns when the store is disabled.
     bool May(std::string_view loadOrSave) const;
 
+    int LoadAll() const;
+    void LoadJoystickData(int joystickId) const;
     int LoadPlayerDataNow(InputPlayer& player) const;
     int LoadControllerMaps(InputPlayer& player, ControllerType controllerType, int controllerId) const;
     std::vector<SavedControllerMapData> CollectStoredMaps(const InputPlayer& player,
@@ -62,6 +64,9 @@ private:
     int LoadBehavior(const InputPlayer& player, InputBehavior& behavior) const;
     int LoadCalibration(ControllerType controllerType, int controllerId) const;
 
+    void SaveAll() const;
+    /// Does not flush.
+    void SaveJoystickData(int joystickId) const;
     void SavePlayerDataNow(InputPlayer& player) const;
     void SaveControllerMaps(const InputPlayer& player, ControllerType controllerType, int controllerId) const;
     void SaveCalibration(ControllerType controllerType, int controllerId) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/core/loading/loader.h"
 #include "framework/core/loading/scene_loader.h"
 #include "framework/core/reference_helper.h"
 #include "framework/core/save/game_data.h"
@@ -51,10 +52,14 @@ PnC::Area::ActionZoneSelector* Hud::actionZoneSelector() {
     return actionZoneSelector_;
 }
 
-bool Hud::allowHudButtons() const { return !cinematicBlack || !cinematicBlack->show; }
+bool Hud::allowHudButtons() const {
+    return !cinematicBlack || !cinematicBlack->show;
+}
 
 void Hud::MenuClick() {
     if (const auto* saves = Save::GameData::instance(); saves && saves->gameOver) return;
+    // The menu stops the game's time, and with it the cover, which would then hide the menu for good.
+    if (const auto* cover = Loader::Loader::S(); cover && cover->node().active()) return;
     pauseMenu->Show([](bool quit) {
         if (quit) ReferenceHelper::S()->sceneLoader()->Load(Settings::Level::MainMenu, false);
     });
@@ -103,7 +108,9 @@ void Hud::OnEnable() {
     CursorMan::setOverrideCursorUpdate(false);
 }
 
-void Hud::OnDisable() { RegisterEvents(false); }
+void Hud::OnDisable() {
+    RegisterEvents(false);
+}
 
 void Hud::OnFirstFrame() {
     if (controlsFrame) controlsFrame->Show(nullptr);

@@ -1,10 +1,20 @@
+#include <set>
+
 #include "framework/core/components/oscilator.h"
+#include "framework/core/components/video_players.h"
 #include "framework/core/pauser.h"
+#include "framework/core/services/stores/play_station.h"
+#include "framework/core/settings/editor_settings.h"
 #include "framework/core/settings/game_settings.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/video/video_player.h"
 #include "tests/framework/story.h"
 
 namespace Tarnwick {
 namespace {
+
+using testing::ElementsAre;
 
 TEST(Pauser, ResumesOnlyWhatItPaused) {
     Story story;
@@ -96,6 +106,78 @@ TEST(TimeKeyboard, ThreeFingersHurryTheGameOnlyInDebugModeAndNeverInAPause) {
     Time::setScale(0);
     story.Frames(2);
     EXPECT_EQ(Time::scale(), 0);
+}
+
+TEST(VideoPlayers, AFilmHidesTheSceneUntilItsEndAndTheLastIsFollowedByTheFirst) {
+    TestScene scene(R"(
+- {name: Stage, active: false}
+- {name: Black}
+- name: Cinema
+  Camera: {}
+  VideoPlayer: {}
+  VideoPlayerController: {clips: [opening, opening], i: 1, blackScreen: Black, ObjectsInTheScene: Stage}
+)");
+    const auto shown = [&] {
+        return std::array{scene.Get("Cinema").active(), scene.Get("Black").active(), scene.Get("Stage").active()};
+    };
+    scene.Run(1);
+    EXPECT_THAT(shown(), ElementsAre(true, true, false));
+    ASSERT_TRUE(scene.RunUntil([&] { return !scene.Find<VideoPlayer>().isPlaying(); }));
+    EXPECT_THAT(shown(), ElementsAre(false, false, true));
+
+    auto& controller = scene.Find<Utils::VideoPlayerController>();
+    controller.PlayNext();
+    scene.Run(1);
+    EXPECT_EQ(controller.i, 0);
+    EXPECT_NEAR(scene.Find<VideoPlayer>().time(), 1, 0.05);
+}
+
+TEST(Props, SetThemselvesUpAsTheSceneStarts) {
+    TestScene scene(R"(
+- {name: Desktop, ActiveByDevice: {mobile: false}}
+- {name: Phone, ActiveByDevice: {}}
+- {name: Divider, at: [5, 5], Separator: {}}
+- {name: River, SpriteRenderer: {}, TextureOffsetAnimation: {speed: [1, 1], speedFactor: 3}}
+- {name: Trinket, SpriteRenderer: {}, SpriteRandomizer: [common/kite#star, common/kite#glow]}
+)");
+    const Node& divider = scene.Get("Divider");
+    scene.Run(1);
+    EXPECT_FALSE(scene.Get("Desktop").active());
+    EXPECT_TRUE(scene.Get("Phone").active());
+    EXPECT_EQ(divider.name(), std::string(22, '-'));
+    EXPECT_EQ(divider.position(), Vec3(0));
+    const Vec2 slid = scene.Find<SpriteRenderer>("River").material.textureOffset;
+    EXPECT_LT(glm::distance(slid, Vec2(3, 1)), 0.1f) << "the factor applies across only";
+
+    std::set<const Sprite*> pictures;
+    for (int copy = 0; copy < 20; ++copy)
+        pictures.insert(scene.Get("Trinket").Clone().Get<SpriteRenderer>()->sprite.get());
+    EXPECT_EQ(pictures.size(), 2U);
+}
+
+TEST(Stores, TheirPlacesLoadAndOnlyTheFirstNetworkManagerOutlivesItsScene) {
+    TestScene scene(R"(
+- {name: Savers, PhoneCloudSaver: {}, SteamCloudSaver: {}, SwitchSave: {}}
+- {name: Client, GalaxyManager: {clientID: id, clientSecret: secret}, StatsAndAchievements: {}}
+- {name: Idle, TestConfig: {}, Payloader: {}, EmptySceneScript: {}, EditorSettings: {editorTimelineSync: true}}
+- {each: {name: [First, Second]}, name: $name, PSNManager: {}}
+)");
+    scene.Frames(2);
+    EXPECT_FALSE(Settings::EditorSettings::instance()->EditorSync()) << "only an editor heeds it";
+    scene.Load("- {name: Third, PSNManager: {}}");
+    scene.Frames(2);
+    EXPECT_THAT(Scenes::FindAll<PlayStation::PSNManager>(),
+                ElementsAre(scene.Get("First").Get<PlayStation::PSNManager>()));
+}
+
+TEST(EventsFunctionalityExtended, ASceneEventChangesTheSceneByNameOrNumber) {
+    for (const auto& [call, reached] : {std::pair{"{call: Jobs.ContinueToScene, with: story/menu}", "story/menu"},
+                                        {"{call: Jobs.ContinueToSceneAsync, with: 1}", "transition"}}) {
+        TestScene scene(
+            fmt::format("- {{name: Jobs, EventsFunctionalityExtended: {{}}, Button: {{onClick: {}}}}}", call));
+        scene.Find<Button>().onClick();
+        EXPECT_TRUE(scene.RunUntil([name = reached] { return Scenes::active().name() == name; })) << call;
+    }
 }
 
 }  // namespace

@@ -157,5 +157,19 @@ TEST(Loading, AnExitStateWithNowhereToGoStays) {
     EXPECT_FALSE(story.loader().isLoading);
 }
 
+TEST(PerformanceMan, APanDoublesTheRateAndTheSyncCountIsNeverRestored) {
+    TestScene scene("[{name: First, PerformanceMan: {}}, {name: Second, PerformanceMan: {}}]");
+    scene.Frames(2);
+    EXPECT_EQ(scene.Get("Second").Get<PerformanceMan>(), nullptr);
+
+    using enum PerformanceMan::State;
+    for (const auto& [state, rate, syncCount] :
+         {std::tuple{Loading, 30, 2}, {Normal, 30, 2}, {Pan, 60, 1}, {High, 30, 1}}) {
+        PerformanceMan::S()->SetPerformance(state);
+        EXPECT_EQ(Application::current().targetFrameRate, rate) << EnumName(state);
+        EXPECT_EQ(Application::current().vSyncCount, syncCount) << EnumName(state);
+    }
+}
+
 }  // namespace
 }  // namespace Tarnwick

@@ -1,3 +1,4 @@
+#include "framework/core/mini_game.h"
 #include "framework/core/settings/game_settings.h"
 #include "framework/pnc/flags/game_event_counter.h"
 #include "tests/framework/story.h"
@@ -63,6 +64,7 @@ TEST(Saving, ALevelPlaysAndSavesOnAfterADamagedSnapshot) {
         "[1, 2]",
         R"({"highScore": 12})",
         pond,
+        Spoiled(meadow, {"level"}, "Atlantis"),
         Spoiled(meadow, {"gameEventsMan"}, 7),
         Spoiled(meadow, {"gameEventsMan", "FLAGS", "Knocks", "value"}, "many"),
         Spoiled(meadow, {"inventories", "INVENTORY", "_owner"}, "Dog"),
@@ -142,11 +144,18 @@ TEST(Saving, ADamagedCatalogueIsRebuiltFromTheLevelsSaves) {
     story.Enter(Level::Park);
     story.Enter(Level::Forest);
     story.saves().SaveToKey("MeadowLeft");
+    const std::string meadow = Prefs::GetString(kMeadowSave);
+    const std::string pond = Prefs::GetString(kPondSave);
     for (const char* damaged : {R"(["AutosaveData_Pa)", R"({"not": "a list"})"}) {
+        Prefs::SetString(kMeadowSave, meadow);
         Prefs::SetString("SaveFiles", damaged);
-        story.machine().Autosave(true);
+        story.Enter(Level::Forest, true);
         EXPECT_THAT(story.TakeErrors(), HasSubstr("Exception : "));
         EXPECT_THAT(GameData::GetSaveDataList(""), ElementsAre(kMeadowSave, "MeadowLeft", kPondSave));
+
+        story.TakeKey();
+        EXPECT_TRUE(Story::Saved("KeyTaken"));
+        EXPECT_EQ(Prefs::GetString(kPondSave), pond);
     }
 }
 
@@ -165,6 +174,43 @@ TEST(Saving, UnreadablePreferencesCountAsAbsent) {
 TEST(Saving, MergingJoinsMapsDeeplyAndListsAsAUnion) {
     EXPECT_EQ(GameData::MergeJson(R"({"a":{"x":1,"y":2},"l":[1,2]})", R"({"a":{"y":3},"l":[2,3],"b":true})"),
               R"({"a":{"x":1,"y":3},"l":[1,2,3],"b":true})");
+}
+
+TEST(Saving, OfTwinsTheFirstClipAndTheLastOtherRecordAreKeptAndAGamesClipsAreNot) {
+    TestScene scene(R"(
+- {prefab: story/services}
+- {name: Audio, SonikAudioManager: {}}
+- {each: {flag: [Early, Late]}, name: FLAGS, GameEventsMan: {}, children: [{name: $flag, GameEvent: {}}]}
+- each: {glow: [dim, bright]}
+  name: Lamp
+  FlimmerClipRef: {puppet: {sequences: {dim: {length: 1}, bright: {length: 1}}}, defaultSequence: $glow}
+- each: {name: [Puzzle, Round]}
+  name: $name
+  children: [{name: Piece, FlimmerClipRef: {puppet: {sequences: {idle: {length: 1}}}, defaultSequence: idle}}]
+)");
+    scene.Get("Puzzle").Add<Components::MiniGame>();
+    scene.Get("Round").Add<Components::LevelInfoBase>();
+    scene.Frames(3);
+
+    const Json snapshot = Story::saves().ToDict();
+    EXPECT_THAT(scene.TakeErrors(), HasSubstr("Duplicate ClipRef key /Lamp"));
+    EXPECT_EQ(snapshot.At("clipRefs").members().size(), 1U);
+    EXPECT_EQ(snapshot.At("clipRefs").At("/Lamp").At("s").AsString(), "dim");
+    EXPECT_TRUE(snapshot.At("gameEventsMan").At("FLAGS").Has("Late"));
+    EXPECT_FALSE(snapshot.At("gameEventsMan").At("FLAGS").Has("Early"));
+}
+
+TEST(Saving, AManualSaveIsListedAndTheLatestIsLoaded) {
+    Story story;
+    story.Enter(Level::Forest);
+    story.flag("Shaken").SetOn();
+    story.saves().ForceSave(false);
+    EXPECT_THAT(GameData::GetSaveDataList(""), ElementsAre(kMeadowSave, testing::MatchesRegex("Save[0-9]+")));
+
+    story.TakeKey();
+    story.saves().Load();
+    EXPECT_TRUE(Story::Saved("Shaken"));
+    EXPECT_FALSE(story.flag("KeyTaken").happened());
 }
 
 }  // namespace

@@ -11,19 +11,21 @@ namespace {
 class Block : public Component, public IDraggable, public IDragSlot {
 public:
     Block* held = nullptr;
+    Block* handsOver = this;
     bool accepts = true;
+    bool locked = false;
     std::string story;
 
     bool IsColliding(const Ray& ray) const override { return std::abs(ray.origin.x - node().position().x) < 50; }
     void BeginDrag(Vec3 /*position*/) override { story += "lifted, "; }
     void Drag(Vec3 position, IDragSlot* /*slot*/) override { node().setPosition(position); }
     void EndDrag(IDragSlot* slot) override { story += "dropped on " + (slot ? slot->transform().name() : "nothing"); }
-    void BeginDragLocked(Vec3 /*position*/) override {}
+    void BeginDragLocked(Vec3 /*position*/) override { story += "tugged, "; }
     void DragLocked(Vec3 /*position*/) override {}
-    void EndDragLocked() override {}
+    void EndDragLocked() override { story += "let go"; }
     IDragSlot* slot() const override { return nullptr; }
-    bool isLocked() const override { return false; }
-    IDraggable* GetDraggable() override { return this; }
+    bool isLocked() const override { return locked; }
+    IDraggable* GetDraggable() override { return handsOver; }
 
     IDraggable* currentItem() const override { return held; }
     void AttachChild(IDraggable& /*item*/) override {}
@@ -34,7 +36,7 @@ public:
 
 class BlockControl : public MouseDragControl {
 public:
-    std::vector<IDraggable*> draggables() const override { return {Scenes::Find<Block>()}; }
+    std::vector<IDraggable*> draggables() const override { return Scenes::FindAll<IDraggable>(); }
     std::vector<IDragSlot*> slots() const override { return Scenes::FindAll<IDragSlot>(); }
 };
 
@@ -67,6 +69,27 @@ TEST(MouseDragControl, APressedPieceLeavesItsSlotAndIsReleasedOntoOneThatAccepts
         scene.SetFinger(to, false);
         EXPECT_EQ(piece.story, row.story) << row.from << " to " << row.to;
         EXPECT_EQ(home.held == nullptr, !row.story.empty());
+    }
+}
+
+TEST(MouseDragControl, ALockedPieceIsOnlyTuggedAndOnlyThroughAnother) {
+    InputScene scene("- {name: Camera, at: [0, 0, -1000], Camera: {}}\n- {name: Door}\n- {name: Handle, at: [300, 0]}");
+    Block& door = scene.Get("Door").Add<Block>();
+    door.locked = true;
+    scene.Get("Handle").Add<Block>().handsOver = &door;
+    Camera& camera = scene.Find<Camera>();
+    auto& control = camera.node().Add<BlockControl>();
+    control.cam = &camera;
+
+    for (const auto& [x, cursor, story] :
+         {std::tuple{0, ActionCommand::NONE, ""}, {300, ActionCommand::HIDDEN, "tugged, let go"}}) {
+        const Vec2 point = camera.WorldToScreenPoint({x, 0, 0});
+        scene.SetFinger(point, true);
+        scene.Frames();
+        EXPECT_EQ(control.getCursorCommand(), cursor);
+        scene.SetFinger(point, false);
+        EXPECT_EQ(door.story, story);
+        EXPECT_EQ(door.node().position().x, 0);
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/settings/user_settings.h"
+#include "framework/input/activation/active_scene_node_by_control.h"
 #include "framework/input/controls_settings.h"
 #include "framework/input/mini_game_pointer.h"
+#include "framework/input/readers/mouse_controls.h"
 #include "platform/input/input_player.h"
 #include "tests/framework/input/input_scene.h"
 
@@ -146,6 +148,48 @@ TEST(AutoSetGamepadInputLayer, HoldsItsLayerWhileTheCameraSeesIt) {
         scene.Frames();
         EXPECT_EQ(scene.layers().currentLayer(), layer);
     }
+}
+
+TEST(ControlDependentObjects, DecideOnceWhenTheSceneIsReadyUnlessAHandlerOrAHolderFollowsTheDevice) {
+    InputScene scene(R"(
+- {name: Services, ReferenceHelper: {}, Hud: {}}
+- {name: Audio, SonikAudioManager: {}}
+- {each: {name: [Once, Hand, Finger]}, name: $name, ActiveSceneNodeByControl: Touch}
+- {each: {name: [Glyph, Stick]}, name: $name, ActiveSceneNodeByControl: {controlTypes: [Gamepad, GamePadOrKeyboard]}}
+- {name: ForHand, ActiveSceneNodeByControlHandler: {activeSceneNodeByControl: Hand, activeOnKeyboard: false}}
+- {name: ForGlyph, ActiveSceneNodeByControlHandler: {activeSceneNodeByControl: Glyph}}
+- {name: Holder, ActiveByControlHolder: {mouseControlSystems: Finger, keyboardControlSystems: Stick}}
+)");
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto* active : Scenes::FindAll<ActiveSceneNodeByControl>()) names.push_back(active->name());
+        return names;
+    };
+    scene.Frames(2);
+    EXPECT_THAT(shown(), ElementsAre("Once", "Hand", "Finger"));
+    scene.TakePad();
+    EXPECT_THAT(shown(), ElementsAre("Once", "Glyph", "Stick"));
+    scene.SetFinger({10, 10}, true);
+    EXPECT_THAT(shown(), ElementsAre("Once", "Hand", "Finger"));
+}
+
+TEST(MouseControls, ReportsDownHeldAndUpAlsoThroughAWrapper) {
+    InputScene scene(R"(
+- {name: Reader, MouseControls: {}}
+- {name: Wrapper, MouseControlWrapper: {mouseCntrl: Reader}}
+)");
+    std::vector<EventType> heard;
+    scene.Find<MouseControls>().onMouseInputEvent.Add([&](MouseInputEvent event) { heard.push_back(event.eventType); });
+    const auto& wrapper = scene.Find<MouseControlWrapper>();
+
+    scene.SetFinger({40, 30}, true);
+    EXPECT_TRUE(wrapper.IsClickDown(MouseButton::Left));
+    EXPECT_LT(glm::distance(wrapper.MousePosition(), Vec3(40, 30, 0)), 1);
+    scene.Frames();
+    scene.SetFinger({40, 30}, false);
+    EXPECT_TRUE(wrapper.IsClickUp(MouseButton::Left));
+    using enum EventType;
+    EXPECT_THAT(heard, ElementsAre(OnClickDown, OnPress, OnPress, OnClickUp));
 }
 
 }  // namespace

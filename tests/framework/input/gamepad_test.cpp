@@ -158,5 +158,39 @@ TEST_F(Selection, WithNoItemsStillHandsCommandsToTheCurrentState) {
     EXPECT_EQ(controls.calls, "lift drop ");
 }
 
+TEST(GamepadActionButton, BlinksOnItsCommandAndLayerEvenWhileDisabled) {
+    InputScene scene(R"(
+- {name: Horn, GamepadActionButton: {layer: MiniGame, command: BACK, actionEvent: Blink.Click}}
+- name: Blink
+  Image: {}
+  ButtonBlinkEffect: {time: 1, image: ., alphaCurve: [[0, 1], [1, 0]], baseColor: "#ff0000"}
+)");
+    const Node& blink = scene.Get("Blink");
+    scene.Get("Horn").SetActive(false);
+    scene.Press(PadButton::East);
+    scene.layers().AddLayer(InputLayer::MiniGame);
+    scene.Press(PadButton::South);
+    EXPECT_FALSE(blink.active());
+
+    scene.Press(PadButton::East, 0.5);
+    EXPECT_TRUE(blink.active());
+    EXPECT_EQ(scene.Find<Image>().color.g, 0);
+    EXPECT_NEAR(scene.Find<Image>().color.a, 0.5, 0.1);
+    scene.Run(0.6);
+    EXPECT_FALSE(blink.active());
+}
+
+TEST(AxisAsButton, AHeldAxisClicksAtOnceAndThenAfterEachDelay) {
+    InputScene scene;
+    AxisAsButton left("Horizontal", AxisAsButton::ActiveState::ButtonAndAxisOnDownOrDelay, 0.09f, true, 0.3f);
+    std::string clicks;
+    for (const float value : {0.0f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0.0f, -0.3f}) {
+        left.UpdateButtonState(value);
+        clicks += left.IsClick() ? 'x' : '.';
+        scene.Frames();
+    }
+    EXPECT_EQ(clicks, "..x....x.x");
+}
+
 }  // namespace
 }  // namespace Tarnwick::Controls

@@ -10,10 +10,12 @@
 #include "framework/core/utils/geometry.h"
 #include "framework/core/utils/hierarchy.h"
 #include "framework/core/utils/maths_x_uv.h"
+#include "framework/core/utils/scene_tools.h"
 #include "framework/core/utils/seeded_random.h"
 #include "framework/core/utils/text.h"
 #include "framework/core/utils/waits.h"
 #include "platform/render/camera.h"
+#include "platform/scene/type.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick::Utils {
@@ -133,6 +135,45 @@ TEST(CountedEvent, RunsListenersThenActionsAndCountsCalls) {
     event.RemoveAllListeners();
     event.RemoveListener(&ear, &Ear::Listen);
     EXPECT_EQ(event.ListenerCount(), -1);
+}
+
+/// Holds counted events for a scene to bind.
+class Bell : public Component {
+public:
+    static void Describe(Type<Bell>& type) {
+        type.Field("onRing", &Bell::onRing).Field("onStrike", &Bell::onStrike).Operation("Hear", &Bell::Hear);
+    }
+
+    EventEmpty onRing;
+    EventInt onStrike;
+    int heard = 0;
+
+    void Hear() { ++heard; }
+};
+
+PLATFORM_TYPE(Bell, Component);
+
+TEST(CountedEvent, WhatASceneBindsIsKeptAndOnlyTheEmptyFormCountsIt) {
+    const TestScene scene("- {name: Bell, Bell: {onRing: Bell.Hear, onStrike: Bell.Hear}}");
+    Bell& bell = scene.Find<Bell>();
+    bell.onRing.AddListener(&bell, &Bell::Hear);
+    EXPECT_EQ(bell.onRing.ListenerCount(), 1);
+    EXPECT_EQ(bell.onStrike.ListenerCount(), 0);
+
+    bell.onRing.RemoveAllListeners();
+    bell.onRing.Invoke();
+    bell.onStrike.Invoke(3);
+    EXPECT_EQ(bell.heard, 2);
+}
+
+TEST(SysReflectionUtil, CallsAndListsOperationsByName) {
+    const TestScene scene("- {name: Bell, Bell: {}}");
+    Bell& bell = scene.Find<Bell>();
+    EXPECT_TRUE(SysReflectionUtil::Invoke(bell, "Hear"));
+    EXPECT_FALSE(SysReflectionUtil::Invoke(bell, "Crack"));
+    EXPECT_EQ(bell.heard, 1);
+    SysReflectionUtil::DumpMethodInfo(bell);
+    EXPECT_TRUE(scene.Logged("\nFunction :Hear()"));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void Plate::OnEnable() {
 
 void Plate::setIsSelected(bool value) {
     isSelected_ = value;
-    onSelected(value);
+    onSelected.Invoke(value);
     if (selector) selector->Select(value);
 }
 

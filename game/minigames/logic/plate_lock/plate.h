@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/core/prelude.h"
+#include "framework/core/utils/counted_event.h"
 #include "platform/math/curve.h"
 
 namespace Platform {
@@ -52,7 +53,7 @@ public:
     std::vector<DrivenPlate> drivenPlates;
     Ref<Tarnwick::UI::Selector> selector;
 
-    Event<bool> onSelected;
+    Tarnwick::Utils::EventBool onSelected;
     Event<Plate&, Quat> onDrag;
     Event<Plate&> onEndSnap;
     /// With -1 for the next snap point of the list, and +1 for any other.
