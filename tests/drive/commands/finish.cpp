@@ -45,9 +45,17 @@ public:
             if (driver.hands.pointerIsDown()) driver.hands.PointerUp();
         }
         driver.Wait(1);
+        WaitOutTheWalk();
     }
 
 private:
+    /// A move chosen on the way to a hotspot would count as tried, though it can no longer be made on arrival.
+    void WaitOutTheWalk() {
+        const auto walks = [](const auto* state) { return state->activeInteraction != nullptr; };
+        const double end = driver.now() + kPatience;
+        while (driver.now() < end && std::ranges::any_of(Game::ActiveStates(), walks)) driver.Wait(1);
+    }
+
     static std::vector<std::string> Moves() {
         if (Game::TopLayer() == Controls::InputLayer::HintsPopup) return {"tap screen"};
         const auto* hints = Scenes::Find<Hints::HintManager>();
