@@ -5,6 +5,7 @@
 
 #include "framework/core/mini_game.h"
 #include "framework/core/save/game_data.h"
+#include "framework/core/settings/game_settings.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/prefs/prefs.h"
@@ -73,7 +74,7 @@ protected:
         driver.RunLine("if layer HintsPopup: tap screen");
         driver.RunLine("if layer InventoryPopup: tap screen@0.5,0.8");
         driver.RunLine("tap PauseButton; until layer MenuPopup");
-        driver.RunLine("if inactive HudCamera: tap HideHud");
+        if (Settings::GameSettings::hideHud()) driver.RunLine("tap HideHud Entries/Continue PauseButton");
         driver.RunLine("tap Entries/LoadSave Confirm/OK; wait 0.5");
     }
 };
