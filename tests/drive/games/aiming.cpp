@@ -42,6 +42,16 @@ void CatchMarks(Driver& driver, Words& words) {
 
 DRIVE_COMMAND("marks COUNT", CatchMarks);
 
+/// Diagonally and then straight back, as keys know no angle in between. The shot must be flatter than 45 degrees.
+void PullByStick(Driver& driver, const MouseAndGamePadSlingControl& sling, Vec2 pull) {
+    driver.hands.SetStick(Normalized(Vec2(-1, -1)));
+    driver.Until("the sling to come down", [&] { return sling.gamepadShift.y <= pull.y; });
+    driver.hands.SetStick({-1, 0});
+    driver.Until("the sling to come back", [&] { return sling.gamepadShift.x <= pull.x; });
+    driver.hands.SetStick({0, 0});
+    driver.Frames();
+}
+
 /// Pulls the sling for a shot that rises at this angle, and lets go.
 void Shoot(Driver& driver, Words& words) {
     const float angle = Radians(words.Number());
@@ -51,7 +61,7 @@ void Shoot(Driver& driver, Words& words) {
         [] { return Scenes::Find<MouseAndGamePadSlingControl>() ? Game::PlayObstacle() : "no sling is drawn"; });
     const auto& sling = *Scenes::Find<MouseAndGamePadSlingControl>();
 
-    if (!driver.hands.usePointer()) return driver.hands.Push(away, kFullPull / sling.gamePadMoveFactor);
+    if (!driver.hands.usePointer()) return PullByStick(driver, sling, away * kFullPull);
     const Vec3 rest = sling.startTrans->position();
     driver.hands.PointerDown(OnScreen(rest).value());
     driver.hands.PointerMove(OnScreen(rest + Vec3(away * kFullPull, 0)).value(), kPullSeconds);
