@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/pnc/interactions/interaction_item.h"
+#include "framework/scene/areas/action_zone_configuration_object.h"
 #include "framework/scene/areas/action_zones_manager.h"
 #include "framework/scene/areas/zone_tools.h"
 #include "framework/scene/controllables/controllable.h"
@@ -85,6 +86,37 @@ TEST(ActionZones, OnlyAResetReplacesAZone) {
     EXPECT_FALSE(old);
     EXPECT_NEAR(zones.ZoneOf("Gaze").point().x, 0, 0.01);
     EXPECT_EQ(zones.ZoneOf("Gaze").name(), "Moon__State.Gaze");
+}
+
+TEST(ActionZones, ATriggerZoneIsMadeOnceAndGivesNoCommand) {
+    Zones zones;
+    InteractionItem& poke = zones.Item("Poke");
+    ZoneTools::SetTriggerZone(poke);
+    ZoneTools::SetTriggerZone(poke);
+    ASSERT_EQ(poke.triggerZones.size(), 1U);
+    EXPECT_TRUE(poke.triggerZones[0]->InZone({400, -110, 0}));
+    EXPECT_FALSE(poke.hasInputEvents());
+}
+
+TEST(ActionZones, AConfigurationBringsALayoutBack) {
+    Zones zones;
+    ActionZoneConfigurationObject layout;
+    layout.Save(zones.ZoneOf("Gaze"));
+    layout.Apply(zones.ZoneOf("Open"));
+    EXPECT_LT(glm::distance(zones.ZoneOf("Open").point(), zones.ZoneOf("Gaze").point()), 0.01);
+    EXPECT_FALSE(zones.ZoneOf("Open").InZone({-590, -240, 0}));
+    EXPECT_EQ(zones.ZoneOf("Gaze").configurationObjectPath().filename(), "General__Moon__State.Gaze.yaml");
+}
+
+TEST(ActionZoneSelector, AnItemWithNoZoneHasNoPlaceToStepFrom) {
+    Zones zones;
+    const InteractionItems unplaced{&zones.Item("Poke"), &zones.Item("Poke")};
+    EXPECT_EQ(ActionZoneStrategyDirectional().Move({1, 0}, unplaced[0], unplaced), unplaced[0].get());
+    EXPECT_EQ(ActionZoneStrategyNatural().Move({1, 0}, unplaced[0], {&zones.Item("Open")}), &zones.Item("Open"));
+
+    zones.manager.selector = nullptr;  // as it is until the HUD has come
+    zones.Offer();
+    EXPECT_EQ(zones.Push({1, 0}), "");
 }
 
 TEST(ActionZoneSelector, EachStrategyStepsItsOwnWay) {

@@ -2,8 +2,10 @@
 
 #include "framework/input/input_controller_manager.h"
 #include "framework/scene/controllables/controllable_battery.h"
+#include "framework/scene/controllables/controllable_ref.h"
 #include "framework/scene/controllables/controllable_rigidbody.h"
 #include "framework/scene/controllables/dynamic_controllable_marker.h"
+#include "platform/clips/puppet_part.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick::PnC::Controllables {
@@ -77,6 +79,20 @@ TEST(DynamicControllableMarker, StandsOnTheLeftOfItsTwoParts) {
     EXPECT_EQ(marker.position(), Vec3(10, -20, 0));
     EXPECT_TRUE(marker.isRight());
     EXPECT_EQ(marker.size(), 50);
+}
+
+TEST(ControllableRef, FindsItsPartOfTheClip) {
+    TestScene scene(R"(
+- name: Boy
+  ControllableRef: tail
+  FlimmerClipRef: {}
+  children: [{name: Picture, Puppet: {design: children/boy, baked: false}}]
+)");
+    auto& ref = scene.Find<ControllableRef>();
+    EXPECT_EQ(ref.refObject(), nullptr);
+    ref.objectName = "body";
+    ASSERT_NE(ref.refObject(), nullptr);
+    EXPECT_EQ(ref.refObject()->name(), "body");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/input/simulated_input.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/ui/events/pointer_event.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick::PnC::Area {
@@ -53,6 +54,19 @@ TEST(Hotspot, ALongEnoughDragIsOneSwipe) {
         scene.Frames(2);
     }
     EXPECT_EQ(swipes, (std::vector{Left, Up, Down}));
+}
+
+TEST(Hotspot, ADropOfAnythingButAnItemIsARelease) {
+    TestScene scene("stage");
+    auto& well = scene.Find<Hotspot>("Well");
+    int releases = 0;
+    well.onUp.Add([&](Hotspot&) { ++releases; });
+    PointerEvent drop;
+    for (const char* dragged : {"Lane", "Gate/Stand"}) {  // the first has no parent
+        drop.dragged = &scene.Get(dragged);
+        well.OnDrop(drop);
+    }
+    EXPECT_EQ(releases, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/pnc/flags/game_event.h"
 #include "framework/scene/controllables/controllable.h"
+#include "framework/scene/map/map_navigation_interaction.h"
 #include "framework/scene/map/map_popup.h"
 #include "framework/scene/map/map_popup_button.h"
 #include "platform/cameras/mixing_camera.h"
@@ -61,6 +62,16 @@ TEST(MapPopup, ChoosingAKnownPlaceClosesItAndWalksThere) {
     EXPECT_EQ(scene.Find<MixingCamera>().weights, (std::vector{0.0f, 1.0f}));
     scene.Run(1);
     EXPECT_EQ(boy.position().x, 500);
+}
+
+TEST(MapNavigationInteraction, OneForTheEditorGoesNowhereButStillCallsBack) {
+    TestScene scene(kPark);
+    auto& journey = scene.Find<MapNavigationInteraction>();
+    journey.editorOnly = true;
+    bool done = false;
+    journey.Do([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(scene.Find<GameEvent>("There").happened());
 }
 
 }  // namespace

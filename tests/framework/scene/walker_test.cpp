@@ -3,10 +3,13 @@
 #include "framework/scene/controllables/character_marker.h"
 #include "framework/scene/controllables/controllable_walker.h"
 #include "framework/scene/navigation/agent_walker.h"
+#include "framework/scene/navigation/nav_mesh_extentions.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/clips/puppet.h"
 #include "platform/core/json.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/particles/particle_emitter.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick::PnC::Controllables {
@@ -137,6 +140,47 @@ TEST(Walker, ARefusalEndsWhenTheGestureDoes) {
     EXPECT_FALSE(done);
     stage.Run(0.4);
     EXPECT_TRUE(done);
+}
+
+TEST(Walker, SlowsDownOverTheLastStretch) {
+    Stage stage;
+    stage.body.slowDownDistance = 200;
+    stage.body.slowDownCurve = Curve::Linear(0, 1, 1, 0.2f);
+    stage.Order(stage.boy, JumpToMarker, "Lane");
+    stage.boy.WalkTo(Vec3(-900, -200, 0), {});
+    for (auto [x, speed] : {std::pair{-650.0f, 450}, {-800, 270}}) {
+        ASSERT_TRUE(stage.RunUntil([&] { return stage.boy.position().x < x; }));
+        EXPECT_NEAR(stage.body.speed(), speed, 30);
+    }
+    EXPECT_TRUE(stage.RunUntil([&] { return !stage.boy.autowalk(); }, 2));
+}
+
+TEST(Walker, ItsDustAndItsShadowKeepStep) {
+    Stage stage;
+    const Animator& shadow = stage.Find<Animator>("Shadow");
+    const ParticleEmitter& dust = stage.Find<ParticleEmitter>("Shadow");
+    stage.Order(stage.boy, JumpToMarker, "Lane");
+    stage.boy.WalkTo(Vec3(-900, -200, 0), {});
+    for (const bool walking : {true, false}) {
+        stage.Run(walking ? 0.5 : 1.5);
+        EXPECT_EQ(dust.emitting, walking);
+        EXPECT_EQ(shadow.sequenceName(), walking ? "walk_loop" : "idle");
+    }
+    stage.boy.SayNo({});
+    stage.Frames(3);
+    EXPECT_EQ(shadow.sequenceName(), "say_no");
+}
+
+TEST(AgentRecord, RestoresWhetherItIsActiveButNotItsPlace) {
+    Stage stage;
+    NavAgent& agent = *stage.body.navmeshAgent;
+    stage.Order(stage.boy, JumpToMarker, "Lane");
+    const Json record = Navigation::NavMeshExtentions::ToDict(agent);
+    stage.Order(stage.boy, JumpToMarker, "Porch");
+    agent.node().SetActive(false);
+    Navigation::NavMeshExtentions::FromDict(agent, record);
+    EXPECT_TRUE(agent.isOnMesh());
+    EXPECT_NEAR(agent.node().position().x, 600, 1);
 }
 
 Json Saved(const Controllable& who) {
