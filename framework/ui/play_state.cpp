@@ -16,7 +16,9 @@ using Controls::InputLayerManager;
 using PnC::States::TimelineState;
 using Settings::GameSettings;
 
-Controls::InputControllerManager* input() { return Controls::InputControllerManager::S(); }
+Controls::InputControllerManager* input() {
+    return Controls::InputControllerManager::S();
+}
 
 InputScheme scheme() {
     const GameSettings* settings = GameSettings::S();
@@ -32,7 +34,9 @@ InputLayer topLayer() {
     return layers ? layers->currentLayer() : InputLayer::None;
 }
 
-bool OnLayer(InputLayer mask) { return Controls::InputByLayerHelper::Contains(mask, topLayer()); }
+bool OnLayer(InputLayer mask) {
+    return Controls::InputByLayerHelper::Contains(mask, topLayer());
+}
 
 void PushLayer(InputLayer layer) {
     if (InputLayerManager* layers = InputLayerManager::S()) layers->AddLayer(layer);
@@ -79,8 +83,12 @@ std::vector<TimelineState*> activeStates() {
     return states;
 }
 
-bool AnyState(bool TimelineState::*flag) { return std::ranges::any_of(activeStates(), flag); }
+bool AnyState(bool TimelineState::* flag) {
+    return std::ranges::any_of(activeStates(), flag);
+}
 
-bool EveryState(bool TimelineState::*flag) { return std::ranges::all_of(activeStates(), flag); }
+bool EveryState(bool TimelineState::* flag) {
+    return std::ranges::all_of(activeStates(), flag);
+}
 
 }  // namespace Tarnwick::Play

@@ -34,7 +34,7 @@ Audio::AudioManager* audioManager();
 
 /// The active state of each of the scene's machines that has one.
 std::vector<PnC::States::TimelineState*> activeStates();
-bool AnyState(bool PnC::States::TimelineState::*flag);
-bool EveryState(bool PnC::States::TimelineState::*flag);
+bool AnyState(bool PnC::States::TimelineState::* flag);
+bool EveryState(bool PnC::States::TimelineState::* flag);
 
 }  // namespace Tarnwick::Play

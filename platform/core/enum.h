@@ -47,9 +47,7 @@ private:
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) {
-    EnumDeclaration(value);
-};
+concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumDeclaration(value); };
 
 template <NamedEnum E>
 const EnumTable& EnumTableOf() {

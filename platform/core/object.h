@@ -54,7 +54,8 @@ public:
     Ref(T* target) : target(target), life(target ? LifetimeOf(target) : nullptr) {}
 
     template <class U>
-    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
+        requires std::convertible_to<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life && !*life ? nullptr : target; }
     operator T*() const { return get(); }

@@ -100,8 +100,7 @@ BoundCall FindCall(Node& node, const Address& address, std::string_view name, bo
 }  // namespace
 
 Node& LoadContext::ResolveNode(const Data& reference) const {
-    Node* found = Resolve(
-        node_, reference.text(), [](Node&) { return true; }, reference);
+    Node* found = Resolve(node_, reference.text(), [](Node&) { return true; }, reference);
     if (!found) reference.Fail(fmt::format("there is no node \"{}\"", reference.text()));
     return *found;
 }
@@ -114,8 +113,7 @@ void* LoadContext::ResolveComponent(const Data& reference, Matcher& matcher, con
         }
         return nullptr;
     };
-    Node* found = Resolve(
-        node_, address.path, [&](Node& node) { return matchOn(node) != nullptr; }, reference);
+    Node* found = Resolve(node_, address.path, [&](Node& node) { return matchOn(node) != nullptr; }, reference);
     if (!found) reference.Fail(fmt::format("there is no node \"{}\" with a {}", reference.text(), TypeName(wanted)));
     return matchOn(*found);
 }
@@ -144,8 +142,7 @@ BoundCall LoadContext::ResolveCall(const Data& call, bool passesArgument) const 
         return taking.operation || hasArgument ? taking : FindCall(node, address, name, false);
     };
 
-    Node* found = Resolve(
-        node_, address.path, [&](Node& node) { return callOn(node).operation != nullptr; }, target);
+    Node* found = Resolve(node_, address.path, [&](Node& node) { return callOn(node).operation != nullptr; }, target);
     if (!found) {
         target.Fail(fmt::format("no node \"{}\" has an operation {} that takes {} argument", address.path, name,
                                 hasArgument ? "an" : "no"));

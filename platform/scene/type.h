@@ -45,30 +45,20 @@ template <template <class...> class Template, class... Args>
 inline constexpr bool kIs<Template<Args...>, Template> = true;
 
 template <class T>
-concept Described = requires(Type<T>& type) {
-    T::Describe(type);
-};
+concept Described = requires(Type<T>& type) { T::Describe(type); };
 template <class T>
-concept SelfReading = requires(T& value, const Data& data, LoadContext& context) {
-    value.Read(data, context);
-};
+concept SelfReading = requires(T& value, const Data& data, LoadContext& context) { value.Read(data, context); };
 template <class T>
-concept Convertible = requires(T& value, const Data& data) {
-    Convert(data, value);
-};
+concept Convertible = requires(T& value, const Data& data) { Convert(data, value); };
 template <class T>
-concept MapLike = requires {
-    typename T::mapped_type;
-};
+concept MapLike = requires { typename T::mapped_type; };
 template <class T>
-concept FixedArray = requires(T& value) {
-    value.fill(value[0]);
-};
+concept FixedArray = requires(T& value) { value.fill(value[0]); };
 
 template <class Owner, class Value>
 class MemberField final : public FieldInfo {
 public:
-    MemberField(std::string_view name, Value Owner::*member) : FieldInfo(name), member(member) {}
+    MemberField(std::string_view name, Value Owner::* member) : FieldInfo(name), member(member) {}
 
     void Read(void* object, const Data& data, LoadContext& context) const override {
         ReadValue(data, static_cast<Owner*>(object)->*member, context);
@@ -78,7 +68,7 @@ public:
     }
 
 private:
-    Value Owner::*member;
+    Value Owner::* member;
 };
 
 /// The parameters of a method, or of a lambda after the object.
@@ -160,7 +150,7 @@ public:
 
     /// A setting that scenes write and copies keep.
     template <class Value, class Owner>
-    Type& Field(std::string_view name, Value Owner::*member) {
+    Type& Field(std::string_view name, Value Owner::* member) {
         info.AddField(new Detail::MemberField<T, Value>(name, member));
         return *this;
     }

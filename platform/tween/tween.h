@@ -26,7 +26,7 @@ public:
 
     /// Changes a field of a component: `Tween::Field(*label, &Label::color, red, 0.2f)`.
     template <class Target, class Owner, class Value>
-    static Tween Field(Target& target, Value Owner::*field, std::type_identity_t<Value> goal, float seconds) {
+    static Tween Field(Target& target, Value Owner::* field, std::type_identity_t<Value> goal, float seconds) {
         return Run(target.node(), seconds, [ref = Ref<Target>(&target), field, from = target.*field, goal](float t) {
             if (ref) (*ref).*field = t == 1 ? goal : Lerp(from, goal, t);
         });

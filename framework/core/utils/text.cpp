@@ -51,7 +51,12 @@ std::string FormatNumber(float number, std::string_view pattern) {
     std::string fraction = GetOnlySuffix(digits, ".");
     while (fraction.ends_with('0') && decimals[fraction.size() - 1] == '#') fraction.pop_back();
     if (pattern.find(',') != kNowhere) {
-        for (auto group = std::ssize(whole) - 3; group > 0; group -= 3) whole.insert(group, ",");
+        std::string grouped;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+            grouped += whole[i];
+        }
+        whole = std::move(grouped);
     }
     const bool negative = number < 0 && digits.find_first_not_of("0.") != kNowhere;
     return fmt::format("{}{}{}{}", negative ? "-" : "", whole, fraction.empty() ? "" : ".", fraction);

@@ -59,6 +59,8 @@ void ButtonPool::Search(const std::string& text, ContainerType page) const {
     }
 }
 
-Color& ButtonPool::ColorOf(Button& button) { return button.node().Get<Image>()->color; }
+Color& ButtonPool::ColorOf(Button& button) {
+    return button.node().Get<Image>()->color;
+}
 
 }  // namespace Tarnwick::CheatScreen

@@ -91,9 +91,12 @@ void CheatScreenMenu::UnlockAllLevel() {
     for (const Settings::Level level : EnumValues<Settings::Level>()) Settings::GameSettings::UnlockLevel(level);
 }
 
-void CheatScreenMenu::DeleteAllPreferences() { Prefs::DeleteAll(); }
+void CheatScreenMenu::DeleteAllPreferences() {
+    Prefs::DeleteAll();
+}
 
-void CheatScreenMenu::SetRow(const ContainerTransform& container, const std::vector<Ref<ContainerTransform>>& containers) {
+void CheatScreenMenu::SetRow(const ContainerTransform& container,
+                             const std::vector<Ref<ContainerTransform>>& containers) {
     for (const auto& panel : containers) panel->node().SetActive(panel->type == container.type);
 }
 
@@ -105,9 +108,13 @@ void CheatScreenMenu::OnLoaded() {
     pool.cutout = buttonCutout;
 }
 
-void CheatScreenMenu::OnCreate() { Present(false); }
+void CheatScreenMenu::OnCreate() {
+    Present(false);
+}
 
-void CheatScreenMenu::OnFirstFrame() { Start(Subscribe()); }
+void CheatScreenMenu::OnFirstFrame() {
+    Start(Subscribe());
+}
 
 void CheatScreenMenu::OnFrame() {
     // These two keys work outside debug mode too.

@@ -12,7 +12,9 @@ void CheatScreenMenuCamera::Describe(Type<CheatScreenMenuCamera>& type) {
     type.Operation("SetScreen", &CheatScreenMenuCamera::SetScreen);
 }
 
-void CheatScreenMenuCamera::SetScreen() { UseSecondDisplay(myCamera->targetDisplay == 0); }
+void CheatScreenMenuCamera::SetScreen() {
+    UseSecondDisplay(myCamera->targetDisplay == 0);
+}
 
 void CheatScreenMenuCamera::OnCreate() {
     myCamera = node().Get<Camera>();

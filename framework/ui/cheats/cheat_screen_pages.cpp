@@ -20,9 +20,13 @@ using PnC::Inventory::InventoryItem;
 
 namespace {
 
-Components::ReferenceHelper& Registry() { return *Ref(Components::ReferenceHelper::S()); }
+Components::ReferenceHelper& Registry() {
+    return *Ref(Components::ReferenceHelper::S());
+}
 
-Color FlagColor(const PnC::GameEvents::GameEvent& flag) { return flag.happened() ? kFlagOn : kFlagOff; }
+Color FlagColor(const PnC::GameEvents::GameEvent& flag) {
+    return flag.happened() ? kFlagOn : kFlagOff;
+}
 
 const char* SuffixFor(Conditional::Condition condition) {
     if (condition == Conditional::Condition::And) return " (AND)";
@@ -99,7 +103,8 @@ void CheatScreenMenu::OpenState(StateMachine& machine, TimelineState& state) {
     ClearFrom(*fourGroupTransform);
     const auto& items = state.interactionsItems();
     for (const auto& item : items) {
-        Offer(item->name(), *fourGroupTransform, [this, owner = Ref(&machine), item] { OpenInteraction(*owner, *item, true); });
+        Offer(item->name(), *fourGroupTransform,
+              [this, owner = Ref(&machine), item] { OpenInteraction(*owner, *item, true); });
     }
     // A lone interaction shows its conditions at once, but runs only after it has been chosen.
     if (items.size() == 1) OpenInteraction(machine, *items.front(), false);

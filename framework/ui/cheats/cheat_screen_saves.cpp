@@ -51,7 +51,8 @@ void CheatScreenMenu::SetSavePopUp() {
 void CheatScreenMenu::SetSaveButton() {
     ClearFrom(*secondGroupTransform);
     const std::string level = EnumName(LevelSettings::currentLevel());
-    const std::string title = SaveName->text().empty() ? fmt::format("{:%A, %B %d, %Y %I:%M %p}", Today()) : SaveName->text();
+    const std::string title =
+        SaveName->text().empty() ? fmt::format("{:%A, %B %d, %Y %I:%M %p}", Today()) : SaveName->text();
     const std::string key = level + " " + title;
     Ref(GameData::instance())->SaveToKey(key);
     GameData::AddSaveFileToList(key, level);

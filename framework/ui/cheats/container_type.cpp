@@ -7,7 +7,9 @@ namespace Tarnwick::CheatScreen {
 PLATFORM_TYPE(ButtonType, Component);
 PLATFORM_TYPE(ContainerTransform, Component);
 
-void ButtonType::Describe(Type<ButtonType>& type) { type.Field("type", &ButtonType::type).ShortForm("type"); }
+void ButtonType::Describe(Type<ButtonType>& type) {
+    type.Field("type", &ButtonType::type).ShortForm("type");
+}
 
 void ContainerTransform::Describe(Type<ContainerTransform>& type) {
     type.Field("type", &ContainerTransform::type).ShortForm("type");

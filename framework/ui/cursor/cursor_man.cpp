@@ -33,9 +33,13 @@ void CursorMan::Describe(Type<CursorMan>& type) {
     type.Operation("SetCursor", &CursorMan::SetCursor).Operation("ShowSystemCursor", &CursorMan::ShowSystemCursor);
 }
 
-bool CursorMan::overrideCursorUpdate() { return Engine::Get<CursorOverride>().set; }
+bool CursorMan::overrideCursorUpdate() {
+    return Engine::Get<CursorOverride>().set;
+}
 
-void CursorMan::setOverrideCursorUpdate(bool value) { Engine::Get<CursorOverride>().set = value; }
+void CursorMan::setOverrideCursorUpdate(bool value) {
+    Engine::Get<CursorOverride>().set = value;
+}
 
 void CursorMan::SetCursor(ActionCommand command) {
     const bool visible = ControlsSettings::isTouchMouse() && command != ActionCommand::HIDDEN;
@@ -80,7 +84,9 @@ void CursorMan::OnFrame() {
     }
 }
 
-void CursorMan::OnSceneLoaded(Scene& /*scene*/) { Start(LoadCursorablesDo()); }
+void CursorMan::OnSceneLoaded(Scene& /*scene*/) {
+    Start(LoadCursorablesDo());
+}
 
 Routine CursorMan::LoadCursorablesDo() {
     co_await Until(&Components::ReferenceHelper::isInitialized);

@@ -14,13 +14,21 @@ namespace Tarnwick::Hints {
 
 namespace {
 
-bool IsActive(const PnC::States::TimelineState* state) { return state && state->isActiveState(); }
+bool IsActive(const PnC::States::TimelineState* state) {
+    return state && state->isActiveState();
+}
 
-bool InBag(const PnC::Inventory::InventoryItem* item) { return item && item->inInventory(); }
+bool InBag(const PnC::Inventory::InventoryItem* item) {
+    return item && item->inInventory();
+}
 
-bool IsOn(const PnC::GameEvents::GameEvent* flag) { return flag && flag->happened(); }
+bool IsOn(const PnC::GameEvents::GameEvent* flag) {
+    return flag && flag->happened();
+}
 
-bool IsOff(const PnC::GameEvents::GameEvent* flag) { return flag && !flag->happened(); }
+bool IsOff(const PnC::GameEvents::GameEvent* flag) {
+    return flag && !flag->happened();
+}
 
 }  // namespace
 
@@ -51,12 +59,15 @@ bool Hint::applies() const {
     if (miniGame) return miniGame->gameOn && miniGame->level() == miniGameLevel;
     if (interaction && !(interaction->conditionsOk() && all_of(interaction->inventoryItems, InBag))) return false;
 
-    const bool statesFit = none_of(excludeStates, IsActive) && (includeStates.empty() || any_of(includeStates, IsActive));
+    const bool statesFit =
+        none_of(excludeStates, IsActive) && (includeStates.empty() || any_of(includeStates, IsActive));
     const bool flagsFit = none_of(mustNotEvents, IsOn) && none_of(mustEvents, IsOff);
     const bool itemsFit = all_of(mustHaveItems, InBag) && none_of(mustNotHaveItems, InBag);
     return statesFit && flagsFit && itemsFit;
 }
 
-bool Hint::canSkipMinigame() const { return skipMinigame && skipMinigame->skippable; }
+bool Hint::canSkipMinigame() const {
+    return skipMinigame && skipMinigame->skippable;
+}
 
 }  // namespace Tarnwick::Hints

@@ -11,8 +11,12 @@ void HintArrow::Describe(Type<HintArrow>& type) {
     type.Field("anim", &HintArrow::anim).Operation("Show", &HintArrow::Show).Operation("Hide", &HintArrow::Hide);
 }
 
-void HintArrow::Show() { anim->SetBool("on", true); }
+void HintArrow::Show() {
+    anim->SetBool("on", true);
+}
 
-void HintArrow::Hide() { anim->SetBool("on", false); }
+void HintArrow::Hide() {
+    anim->SetBool("on", false);
+}
 
 }  // namespace Tarnwick::Hints

@@ -38,7 +38,9 @@ bool HintManager::hasSkipMinigame() const {
     return hint && hint->canSkipMinigame();
 }
 
-HintView* HintManager::hintView() const { return Play::hud() ? Play::hud()->hintView.get() : nullptr; }
+HintView* HintManager::hintView() const {
+    return Play::hud() ? Play::hud()->hintView.get() : nullptr;
+}
 
 void HintManager::ClickHint(bool onlyShow) {
     HintView* view = hintView();
@@ -62,9 +64,13 @@ void HintManager::OnSkip() {
     if (hint->skipInteraction) hint->skipInteraction->Do();
 }
 
-void HintManager::TimelineStateChange(TimelineState* /*state*/) { Refresh(); }
+void HintManager::TimelineStateChange(TimelineState* /*state*/) {
+    Refresh();
+}
 
-void HintManager::OnEnable() { Start(Subscribe()); }
+void HintManager::OnEnable() {
+    Start(Subscribe());
+}
 
 void HintManager::OnDisable() {
     if (!Play::hud()) return;
@@ -72,7 +78,9 @@ void HintManager::OnDisable() {
     if (const auto& machine = ReferenceHelper::S()->mainStateMachine) machine->onChangeState.RemoveAll(this);
 }
 
-void HintManager::OnFrame() { Refresh(); }
+void HintManager::OnFrame() {
+    Refresh();
+}
 
 Routine HintManager::Subscribe() {
     co_await Until(&ReferenceHelper::isInitialized);
@@ -83,6 +91,8 @@ Routine HintManager::Subscribe() {
     }
 }
 
-void HintManager::Refresh() { hasHint_ = GetHint() && Play::AnyState(&TimelineState::showHintButton); }
+void HintManager::Refresh() {
+    hasHint_ = GetHint() && Play::AnyState(&TimelineState::showHintButton);
+}
 
 }  // namespace Tarnwick::Hints

@@ -1,7 +1,7 @@
 #include "framework/ui/hints/hint_preview_screen.h"
 
-#include "framework/input/input_controller_manager.h"
 #include "framework/input/controls_settings.h"
+#include "framework/input/input_controller_manager.h"
 #include "framework/ui/play_state.h"
 #include "platform/scene/type.h"
 #include "platform/ui/canvas_group.h"
@@ -79,7 +79,9 @@ bool HintPreviewScreen::held() const {
     return input && (ControlsSettings::isGamePadKeyboard() ? input->IsDown(actionCommand) : input->MouseIsDown());
 }
 
-bool HintPreviewScreen::filled() const { return duration && duration->over(); }
+bool HintPreviewScreen::filled() const {
+    return duration && duration->over();
+}
 
 void HintPreviewScreen::Answer(const std::function<void()>& callback, const Event<>& event) const {
     if (!customAction) {

@@ -1,10 +1,10 @@
 #include "framework/ui/hints/hint_view.h"
 
 #include "framework/core/reference_helper.h"
+#include "framework/input/controls_settings.h"
 #include "framework/input/gamepad/gamepad_action_button_delayed.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/ui/hints/hint_preview_screen.h"
-#include "framework/input/controls_settings.h"
 #include "framework/ui/play_state.h"
 #include "framework/ui/widgets/fader.h"
 #include "platform/animation/animator.h"
@@ -41,7 +41,9 @@ void HintView::Describe(Type<HintView>& type) {
         .Operation("Skip", &HintView::Skip);
 }
 
-bool HintView::showing() const { return animator->GetBool(kShow); }
+bool HintView::showing() const {
+    return animator->GetBool(kShow);
+}
 
 void HintView::Show() {
     if (showing()) return;
@@ -94,8 +96,12 @@ void HintView::Skip() {
 
 Routine HintView::CloseOnNextPress() {
     const Ref<Controls::InputControllerManager> input = Play::input();
-    const auto keyWentDown = [&] { return ControlsSettings::isGamePadKeyboard() && input->AnySimpleKeyDown(inputLayer); };
-    const auto pointerWentDown = [&] { return input->MouseIsClickDown() && Play::OnLayer(inputLayer | skipPreview->layer); };
+    const auto keyWentDown = [&] {
+        return ControlsSettings::isGamePadKeyboard() && input->AnySimpleKeyDown(inputLayer);
+    };
+    const auto pointerWentDown = [&] {
+        return input->MouseIsClickDown() && Play::OnLayer(inputLayer | skipPreview->layer);
+    };
 
     // Whatever opened the popup must not close it. Either device will do, as the player may change over meanwhile.
     co_await While([&] { return input->MouseIsDown() || keyWentDown(); });

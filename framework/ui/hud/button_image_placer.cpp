@@ -47,7 +47,9 @@ void ButtonImagePlacer::OnLoaded() {
     image = node().Get<Image>();
 }
 
-void ButtonImagePlacer::OnEnable() { SetImage(); }
+void ButtonImagePlacer::OnEnable() {
+    SetImage();
+}
 
 void ButtonImagePlacer::OnFirstFrame() {
     if (auto* input = Play::input()) input->onInputControlChange.Add(this, [this](InputScheme) { SetImage(); });

@@ -38,7 +38,9 @@ void CinematicBlack::Hide() {
     if (show) StartMove(false, kHideSpring);
 }
 
-void CinematicBlack::OnCreate() { HideImmediate(); }
+void CinematicBlack::OnCreate() {
+    HideImmediate();
+}
 
 void CinematicBlack::OnFrame() {
     if (!moving) return;

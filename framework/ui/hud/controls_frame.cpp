@@ -29,7 +29,9 @@ void ControlsFrame::Show(std::function<void(bool)> done) {
     Show();
 }
 
-void ControlsFrame::Hide() { node().SetActive(false); }
+void ControlsFrame::Hide() {
+    node().SetActive(false);
+}
 
 void ControlsFrame::OnFrame() {
     for (const Key key : {Key::Return, Key::Space, Key::Escape}) {

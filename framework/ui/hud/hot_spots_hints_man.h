@@ -12,7 +12,7 @@ class HotSpotsHintsMan : public Component {
 public:
     static void Describe(Type<HotSpotsHintsMan>& type);
 
-    Ref<Node> hintCutout;  ///< The marker, copied for every hotspot.
+    Ref<Node> hintCutout;       ///< The marker, copied for every hotspot.
     unsigned defaultLayer = 1;  ///< Cameras that show any of these layers also show the markers.
     Ref<Hud> hud;
 

@@ -4,8 +4,8 @@
 
 #include "framework/core/reference_helper.h"
 #include "framework/input/controls_settings.h"
-#include "framework/pnc/inventory/inventory.h"
 #include "framework/pnc/bag/inventory_view.h"
+#include "framework/pnc/inventory/inventory.h"
 #include "framework/pnc/states/state_machine.h"
 #include "framework/ui/play_state.h"
 #include "platform/scene/type.h"

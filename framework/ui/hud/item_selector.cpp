@@ -51,9 +51,13 @@ void ItemSelector::Describe(Type<ItemSelector>& type) {
         .Field("itemRenderer", &ItemSelector::itemRenderer);
 }
 
-std::vector<std::string> ItemSelector::markerNames() const { return clipRef->SequenceNames(); }
+std::vector<std::string> ItemSelector::markerNames() const {
+    return clipRef->SequenceNames();
+}
 
-std::vector<std::string> ItemSelector::iconMarkerNames() const { return iconsClipRef->SequenceNames(); }
+std::vector<std::string> ItemSelector::iconMarkerNames() const {
+    return iconsClipRef->SequenceNames();
+}
 
 void ItemSelector::Show(ActionZone* zone, InteractionItem* interaction) {
     if (shouldShow && targetZone == zone) return;

@@ -33,11 +33,17 @@ void EpisodeSelectMenu::UpdateLockState() {
     for (LevelSelectButton* button : buttons) button->UpdateButton();
 }
 
-void EpisodeSelectMenu::ClickLevel(LevelSelectButton& button) { LoadLevel(button.level); }
+void EpisodeSelectMenu::ClickLevel(LevelSelectButton& button) {
+    LoadLevel(button.level);
+}
 
-void EpisodeSelectMenu::LoadLevel(Level level) { EnterLevel(level, false); }
+void EpisodeSelectMenu::LoadLevel(Level level) {
+    EnterLevel(level, false);
+}
 
-void EpisodeSelectMenu::LoadScene(const std::string& levelName) { EnterLevelNamed(levelName); }
+void EpisodeSelectMenu::LoadScene(const std::string& levelName) {
+    EnterLevelNamed(levelName);
+}
 
 void EpisodeSelectMenu::LoadSceneHard(Level level) {
     if (level != lastLevel) {

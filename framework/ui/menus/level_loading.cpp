@@ -26,6 +26,8 @@ void ReloadLevel() {
     EnterLevel(Settings::LevelSettings::currentLevel(), true);
 }
 
-Utils::SceneLoader& sceneLoader() { return *Ref(Scenes::Find<Utils::SceneLoader>()); }
+Utils::SceneLoader& sceneLoader() {
+    return *Ref(Scenes::Find<Utils::SceneLoader>());
+}
 
 }  // namespace Tarnwick::UI::Menus

@@ -25,7 +25,9 @@ void LevelSelectButton::Describe(Type<LevelSelectButton>& type) {
         .Operation("LockLevel", &LevelSelectButton::LockLevel);
 }
 
-bool LevelSelectButton::isLocked() const { return !GameSettings::IsLevelUnlocked(level); }
+bool LevelSelectButton::isLocked() const {
+    return !GameSettings::IsLevelUnlocked(level);
+}
 
 void LevelSelectButton::OnClick() {
     if (!isLocked() || Play::inDebugMode()) onClick(*this);

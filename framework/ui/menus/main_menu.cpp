@@ -52,7 +52,9 @@ void MainMenu::Describe(Type<MainMenu>& type) {
         .Operation("Quit", &MainMenu::Quit);
 }
 
-MainMenu* MainMenu::S() { return Utils::Registered<MainMenu>::OrFind(); }
+MainMenu* MainMenu::S() {
+    return Utils::Registered<MainMenu>::OrFind();
+}
 
 void MainMenu::NewGame() {
     Log::Info("Main Menu- New Game");
@@ -79,11 +81,17 @@ void MainMenu::SelectChapter() {
     ShowPopup(*episodeSelect);
 }
 
-void MainMenu::LoadLevel(Level level) { EnterLevel(level, false); }
+void MainMenu::LoadLevel(Level level) {
+    EnterLevel(level, false);
+}
 
-void MainMenu::AutoLoadScene(Level level) { EnterLevel(level, true); }
+void MainMenu::AutoLoadScene(Level level) {
+    EnterLevel(level, true);
+}
 
-void MainMenu::LoadScene(const std::string& levelName) { EnterLevelNamed(levelName); }
+void MainMenu::LoadScene(const std::string& levelName) {
+    EnterLevelNamed(levelName);
+}
 
 void MainMenu::LanguageClickNext() {
     if (auto* localization = LocalizationManager::instance()) localization->NextLanguage();
@@ -93,9 +101,13 @@ void MainMenu::LanguageClickPrevious() {
     if (auto* localization = LocalizationManager::instance()) localization->PreviousLanguage();
 }
 
-void MainMenu::Graphics() { graphicSettings->Show(nullptr, false); }
+void MainMenu::Graphics() {
+    graphicSettings->Show(nullptr, false);
+}
 
-void MainMenu::Quit() { Application::current().Quit(); }
+void MainMenu::Quit() {
+    Application::current().Quit();
+}
 
 void MainMenu::OnHorizontalClick(float value) {
     if (!languageButton || UiEvents::Get().selected() != languageButton) return;

@@ -36,9 +36,13 @@ void Menu::Describe(Type<Menu>& type) {
         .Operation("SelectFirst", &Menu::SelectFirst);
 }
 
-InputPlayer* Menu::player() { return InputMapping::Get().isReady() ? InputPlayer::Find(0) : nullptr; }
+InputPlayer* Menu::player() {
+    return InputMapping::Get().isReady() ? InputPlayer::Find(0) : nullptr;
+}
 
-bool Menu::interactable() const { return canvasGroup && canvasGroup->interactable; }
+bool Menu::interactable() const {
+    return canvasGroup && canvasGroup->interactable;
+}
 
 void Menu::setInteractable(bool value) {
     if (canvasGroup) canvasGroup->interactable = value;

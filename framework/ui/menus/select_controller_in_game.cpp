@@ -37,6 +37,8 @@ void SelectControllerInGame::SetInputScheme(InputScheme scheme) {
     ReloadLevel();
 }
 
-void SelectControllerInGame::Reappear() { fader->Show(true); }
+void SelectControllerInGame::Reappear() {
+    fader->Show(true);
+}
 
 }  // namespace Tarnwick::UI::Menus

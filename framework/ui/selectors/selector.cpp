@@ -16,9 +16,13 @@ void Selector::Describe(Type<Selector>& type) {
         .Operation("UpdateSelection", &Selector::UpdateSelection);
 }
 
-bool Selector::isSelectedOnStart() const { return selectedOnStart && ControlsSettings::isGamePadKeyboard(); }
+bool Selector::isSelectedOnStart() const {
+    return selectedOnStart && ControlsSettings::isGamePadKeyboard();
+}
 
-void Selector::Init() { SelectForced(isSelectedOnStart()); }
+void Selector::Init() {
+    SelectForced(isSelectedOnStart());
+}
 
 void Selector::SelectForced(bool value) {
     if (value) {

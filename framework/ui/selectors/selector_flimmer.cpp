@@ -22,11 +22,17 @@ void SelectorFlimmer::Init() {
     Selector::Init();
 }
 
-void SelectorFlimmer::Select() { ApplyLook("Select", selectedColor, selectedSequence); }
+void SelectorFlimmer::Select() {
+    ApplyLook("Select", selectedColor, selectedSequence);
+}
 
-void SelectorFlimmer::Deselect() { ApplyLook("Deselect", deselectedColor, deselectedSequence); }
+void SelectorFlimmer::Deselect() {
+    ApplyLook("Deselect", deselectedColor, deselectedSequence);
+}
 
-std::vector<std::string> SelectorFlimmer::markerNames() const { return flimmerClipRef->SequenceNames(); }
+std::vector<std::string> SelectorFlimmer::markerNames() const {
+    return flimmerClipRef->SequenceNames();
+}
 
 void SelectorFlimmer::ApplyLook(std::string_view verb, Color color, const std::string& sequence) {
     // A selector is also reset while its scene is taken down, when the puppet may have gone first.

@@ -15,9 +15,13 @@ void ButtonSelectionCallback::Describe(Type<ButtonSelectionCallback>& type) {
         .Field("myText", &ButtonSelectionCallback::myText);
 }
 
-void ButtonSelectionCallback::OnButtonSelected() { myText->color = button->selectedColor; }
+void ButtonSelectionCallback::OnButtonSelected() {
+    myText->color = button->selectedColor;
+}
 
-void ButtonSelectionCallback::OnButtonDeselected() { myText->color = button->normalColor; }
+void ButtonSelectionCallback::OnButtonDeselected() {
+    myText->color = button->normalColor;
+}
 
 void ButtonSelectionCallback::FindMe() {
     trigger = &EventTrigger::Of(node());

@@ -14,7 +14,9 @@ constexpr float kPunchSeconds = 0.2f;
 
 PLATFORM_TYPE(ClickEffect, Component);
 
-void ClickEffect::Describe(Type<ClickEffect>& type) { type.Operation("Click", &ClickEffect::Click); }
+void ClickEffect::Describe(Type<ClickEffect>& type) {
+    type.Operation("Click", &ClickEffect::Click);
+}
 
 void ClickEffect::Click() {
     Tween::RewindAll(node());

@@ -43,7 +43,9 @@ void Fader::Hide(bool immediate) {
     isShowing = false;
 }
 
-void Fader::OnCreate() { Hide(true); }
+void Fader::OnCreate() {
+    Hide(true);
+}
 
 void Fader::OnFrame() {
     const bool spriteMoved = sprite && Step(sprite->color);

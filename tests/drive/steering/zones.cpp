@@ -142,8 +142,7 @@ bool StepToZone(Driver& driver, const TimelineState& state, const InteractionIte
     const auto sharesZone = [&](InteractionItem& other) {
         return std::ranges::count(interaction.actionZones, PnC::Area::FirstZoneOf(&other)) > 0;
     };
-    return StepTo(
-        driver, [&] { return selector->selectedInteraction(); }, neighbour, sharesZone);
+    return StepTo(driver, [&] { return selector->selectedInteraction(); }, neighbour, sharesZone);
 }
 
 std::optional<std::string> Reach(Driver& driver, const Ref<TimelineState>& state, const InteractionItem& interaction) {

@@ -1,9 +1,9 @@
 #include "framework/ui/hud/buttons/hint_button.h"
 
 #include "framework/core/reference_helper.h"
+#include "framework/input/controls_settings.h"
 #include "framework/ui/hints/hint_manager.h"
 #include "framework/ui/hints/hint_preview_screen.h"
-#include "framework/input/controls_settings.h"
 #include "framework/ui/play_state.h"
 #include "platform/scene/type.h"
 
@@ -28,7 +28,9 @@ void HintButton::Describe(Type<HintButton>& type) {
         .Field("visibleLayer", &HintButton::visibleLayer);
 }
 
-bool HintButton::showButton() const { return SceneHints() && SceneHints()->hasHint(); }
+bool HintButton::showButton() const {
+    return SceneHints() && SceneHints()->hasHint();
+}
 
 void HintButton::OnUpdate() {
     if (Play::OnLayer(visibleLayer)) {
@@ -49,7 +51,8 @@ void HintButton::Hide() {
 }
 
 void HintButton::OnInputEvent(InputLayer layer, ActionCommand command) {
-    if (command == actionCommand && ControlsSettings::isGamePadKeyboard() && Controls::InputByLayerHelper::Contains(visibleLayer, layer)) {
+    if (command == actionCommand && ControlsSettings::isGamePadKeyboard() &&
+        Controls::InputByLayerHelper::Contains(visibleLayer, layer)) {
         hintPreviewScreen->Show(hasHint);
     }
 }
@@ -64,7 +67,9 @@ void HintButton::setHasHint(bool value) {
     if (noHintSprite) noHintSprite->SetActive(!value);
 }
 
-bool SkipMinigameButton::showButton() const { return HintButton::showButton() && SceneHints()->hasSkipMinigame(); }
+bool SkipMinigameButton::showButton() const {
+    return HintButton::showButton() && SceneHints()->hasSkipMinigame();
+}
 
 void SkipMinigameButton::OnMouseDown() {
     if (!Play::OnLayer(visibleLayer)) return;

@@ -1,10 +1,10 @@
 #include "framework/ui/hud/buttons/hud_button.h"
 
+#include "framework/input/controls_settings.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/presentation/clips/clip_ref.h"
 #include "framework/ui/cursor/cursor_button_helper.h"
 #include "framework/ui/hud/hud.h"
-#include "framework/input/controls_settings.h"
 #include "framework/ui/play_state.h"
 #include "framework/ui/selectors/selector.h"
 #include "framework/ui/widgets/canvas_group_fader.h"
@@ -36,26 +36,25 @@ ActionCommand HudButton::getCursorCommand() const {
     return cursorHelper && cursorHelper->hover && showButton() ? ActionCommand::USE : ActionCommand::NONE;
 }
 
-bool HudButton::showButton() const { return hud && hud->allowHudButtons(); }
+bool HudButton::showButton() const {
+    return hud && hud->allowHudButtons();
+}
 
 std::string HudButton::tutorialPostFix() {
     switch (Play::scheme()) {
         case InputScheme::Mouse:
-        case InputScheme::Touch:
-            return "touch";
-        case InputScheme::PC_Gamepad:
-            return "gamepad";
-        case InputScheme::Switch:
-            return "nintendo";
+        case InputScheme::Touch: return "touch";
+        case InputScheme::PC_Gamepad: return "gamepad";
+        case InputScheme::Switch: return "nintendo";
         case InputScheme::PlayStation:
-        case InputScheme::PlayStation4JP:
-            return "playstation";
-        default:
-            return "keyboard";
+        case InputScheme::PlayStation4JP: return "playstation";
+        default: return "keyboard";
     }
 }
 
-void HudButton::Init(Hud& owner) { hud = &owner; }
+void HudButton::Init(Hud& owner) {
+    hud = &owner;
+}
 
 void HudButton::RegisterEvents() {
     if (auto* input = Play::input()) {
@@ -148,7 +147,9 @@ void HudButton::OnCreate() {
     cursorHelper->onDown.Add(this, [this](const PointerEvent&) { OnMouseDown(); });
 }
 
-void HudButton::OnEnable() { RegisterEvents(); }
+void HudButton::OnEnable() {
+    RegisterEvents();
+}
 
 void HudButton::OnDisable() {
     UnregisterEvents();
@@ -167,7 +168,9 @@ Routine HudButton::PlayIntro() {
     co_await intro;
 }
 
-std::string HudButton::introSequence() const { return tutorialSequenceIn + "_" + tutorialPostFix(); }
+std::string HudButton::introSequence() const {
+    return tutorialSequenceIn + "_" + tutorialPostFix();
+}
 
 std::string HudButton::loopSequence() const {
     const std::string sequence = tutorialSequenceLoop + "_" + tutorialPostFix();

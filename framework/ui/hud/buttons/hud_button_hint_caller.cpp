@@ -30,6 +30,8 @@ void HUDButtonHintCaller::CallHideHint() {
     if (button()) button()->HideHint();
 }
 
-HudButton* HUDButtonHintCaller::button() const { return Play::hud() ? Play::hud()->GetButton(actionCommand) : nullptr; }
+HudButton* HUDButtonHintCaller::button() const {
+    return Play::hud() ? Play::hud()->GetButton(actionCommand) : nullptr;
+}
 
 }  // namespace Tarnwick::HUD

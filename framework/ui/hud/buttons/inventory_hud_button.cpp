@@ -1,12 +1,12 @@
 #include "framework/ui/hud/buttons/inventory_hud_button.h"
 
+#include "framework/input/controls_settings.h"
 #include "framework/input/input_controller_manager.h"
+#include "framework/pnc/bag/inventory_view.h"
 #include "framework/pnc/flags/game_event.h"
 #include "framework/pnc/inventory/inventory.h"
-#include "framework/pnc/bag/inventory_view.h"
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/presentation/clips/clip_ref.h"
-#include "framework/input/controls_settings.h"
 #include "framework/ui/play_state.h"
 #include "framework/ui/widgets/fader.h"
 #include "platform/scene/type.h"
@@ -58,7 +58,8 @@ void InventoryHudButton::Show() {
 }
 
 void InventoryHudButton::OnInputEvent(InputLayer layer, ActionCommand command) {
-    if (command != ActionCommand::INVENTORY || !ControlsSettings::isGamePadKeyboard() || inventoryView->isOpen()) return;
+    if (command != ActionCommand::INVENTORY || !ControlsSettings::isGamePadKeyboard() || inventoryView->isOpen())
+        return;
     if (!Controls::InputByLayerHelper::Contains(layer, InputLayer::PointAndClick)) return;
     OnClick();
     if (auto* inventory = Play::inventory(); inventory && !inventory->selectedItem()) inventory->ShiftSelectionRight();
@@ -101,7 +102,9 @@ void InventoryHudButton::OnFirstFrame() {
     if (tutorialClip && !isTutorial) tutorialClip->SetSequence(bagLoopSequence(), false, WrapMode::Loop);
 }
 
-bool InventoryHudButton::lessonLearnt() const { return afterTutorial && afterTutorial->happened(); }
+bool InventoryHudButton::lessonLearnt() const {
+    return afterTutorial && afterTutorial->happened();
+}
 
 std::string InventoryHudButton::bagLoopSequence() const {
     return Play::scheme() == InputScheme::Touch ? "bag_loop_touch" : loopSequence();

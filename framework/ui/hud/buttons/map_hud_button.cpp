@@ -23,7 +23,9 @@ void MapHudButton::Describe(Type<MapHudButton>& type) {
         .Operation("FlipMap", &MapHudButton::FlipMap);
 }
 
-std::vector<std::string> MapHudButton::markerNames() const { return buttonZud->SequenceNames(); }
+std::vector<std::string> MapHudButton::markerNames() const {
+    return buttonZud->SequenceNames();
+}
 
 bool MapHudButton::showButton() const {
     return shouldShowMap && shouldShowMap->happened() && Play::EveryState(&PnC::States::TimelineState::allowMap);
@@ -55,7 +57,9 @@ void MapHudButton::UpdateIcon() {
     }
 }
 
-void MapHudButton::OnNewItem() { PlayThenIdle(newItemSequence); }
+void MapHudButton::OnNewItem() {
+    PlayThenIdle(newItemSequence);
+}
 
 void MapHudButton::FlipMap() {
     if (mapPopup) mapPopup->FlipShow();

@@ -23,7 +23,9 @@ void ShowHotspotsButton::Describe(Type<ShowHotspotsButton>& type) {
         .Field("alpha", &ShowHotspotsButton::alpha);
 }
 
-bool ShowHotspotsButton::showButton() const { return hintsMan && hintsMan->showButton(); }
+bool ShowHotspotsButton::showButton() const {
+    return hintsMan && hintsMan->showButton();
+}
 
 void ShowHotspotsButton::FadeIcon(bool show) {
     if (isShowing == show) return;

@@ -15,16 +15,22 @@ PLATFORM_TYPE(InfoHudButton, HudButton);
 PLATFORM_TYPE(RestartHudButton, HudButton);
 PLATFORM_TYPE(PauseHudButton, HudButton);
 
-bool BackHudButton::showButton() const { return Play::AnyState(&TimelineState::showBackButton); }
+bool BackHudButton::showButton() const {
+    return Play::AnyState(&TimelineState::showBackButton);
+}
 
 void BackHudButton::OnClick() {
     HudButton::OnClick();
     hud->BackClick();
 }
 
-void InfoHudButton::Describe(Type<InfoHudButton>& type) { type.Field("tutorialGO", &InfoHudButton::tutorialGO); }
+void InfoHudButton::Describe(Type<InfoHudButton>& type) {
+    type.Field("tutorialGO", &InfoHudButton::tutorialGO);
+}
 
-bool InfoHudButton::showButton() const { return Play::AnyState(&TimelineState::showInfoButton); }
+bool InfoHudButton::showButton() const {
+    return Play::AnyState(&TimelineState::showInfoButton);
+}
 
 void InfoHudButton::OnClick() {
     HudButton::OnClick();
@@ -45,7 +51,9 @@ void RestartHudButton::Describe(Type<RestartHudButton>& type) {
     type.Field("delayedButton", &RestartHudButton::delayedButton);
 }
 
-bool RestartHudButton::showButton() const { return Play::AnyState(&TimelineState::showRestartButton); }
+bool RestartHudButton::showButton() const {
+    return Play::AnyState(&TimelineState::showRestartButton);
+}
 
 void RestartHudButton::Show() {
     HudButton::Show();

@@ -10,7 +10,8 @@ namespace Tarnwick::UI::Menus {
 PLATFORM_TYPE(AudioSettingsMenu, Menu);
 
 void AudioSettingsMenu::Describe(Type<AudioSettingsMenu>& type) {
-    type.Field("musicEmitter", &AudioSettingsMenu::musicEmitter).Field("effectEmitter", &AudioSettingsMenu::effectEmitter);
+    type.Field("musicEmitter", &AudioSettingsMenu::musicEmitter)
+        .Field("effectEmitter", &AudioSettingsMenu::effectEmitter);
 }
 
 void AudioSettingsMenu::Show(Callback back, bool immediate) {

@@ -9,10 +9,13 @@ namespace Tarnwick::UI::Menus {
 PLATFORM_TYPE(GraphicSettingsMenu, Menu);
 
 void GraphicSettingsMenu::Describe(Type<GraphicSettingsMenu>& type) {
-    type.Field("dropdown", &GraphicSettingsMenu::dropdown).Operation("SetResolution", &GraphicSettingsMenu::SetResolution);
+    type.Field("dropdown", &GraphicSettingsMenu::dropdown)
+        .Operation("SetResolution", &GraphicSettingsMenu::SetResolution);
 }
 
-void GraphicSettingsMenu::Fill() { dropdown->setOptions(ModeNames(Screen::modes())); }
+void GraphicSettingsMenu::Fill() {
+    dropdown->setOptions(ModeNames(Screen::modes()));
+}
 
 void GraphicSettingsMenu::OnFirstFrame() {
     Menu::OnFirstFrame();

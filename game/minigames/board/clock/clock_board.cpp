@@ -14,7 +14,8 @@ constexpr ActionType kLegalActions[]{ActionType::MoveUp, ActionType::MoveDown, A
                                      ActionType::MoveLeft};
 
 bool MeshesAt(const Gear& gear, Int3 point) {
-    return std::ranges::any_of(gear.GetActiveArea(), [&](Int3 own) { return Int3::Distance(gear.p + own, point) == 1; });
+    return std::ranges::any_of(gear.GetActiveArea(),
+                               [&](Int3 own) { return Int3::Distance(gear.p + own, point) == 1; });
 }
 
 }  // namespace

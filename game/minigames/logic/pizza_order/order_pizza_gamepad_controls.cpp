@@ -1,7 +1,7 @@
 #include "game/minigames/logic/pizza_order/order_pizza_gamepad_controls.h"
 
-#include "game/minigames/logic/pizza_order/pizza_button.h"
 #include "game/minigames/logic/pizza_order/order_pizza_minigame.h"
+#include "game/minigames/logic/pizza_order/pizza_button.h"
 #include "platform/scene/type.h"
 
 namespace Vesk::MiniGames::OrderPizza {

@@ -15,8 +15,8 @@ constexpr double kWreckSeconds = 1;
 
 /// How the television presents one `Environment`.
 struct Scenery {
-    std::string DriverRender::*clip;
-    Ref<SoundEmitter> DriverRender::*audio;
+    std::string DriverRender::* clip;
+    Ref<SoundEmitter> DriverRender::* audio;
     std::optional<Color> light;
 };
 
