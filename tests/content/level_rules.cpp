@@ -25,6 +25,7 @@
 #include "framework/pnc/timeline/timeline_check.h"
 #include "framework/pnc/timeline/timeline_controller.h"
 #include "framework/scene/controllables/controllable.h"
+#include "framework/ui/hints/hint_manager.h"
 #include "framework/ui/hud/hud.h"
 
 namespace Tarnwick {
@@ -103,6 +104,7 @@ public:
         for (const auto* state : All<LoadNextLevelState>()) CheckExit(*state);
         for (const auto* interaction : All<Interaction>()) CheckInteraction(*interaction);
         for (const auto* item : All<InteractionItem>()) CheckInput(*item);
+        for (const auto* manager : All<Hints::HintManager>()) CheckHints(*manager);
         return problems;
     }
 
@@ -207,6 +209,15 @@ private:
             std::ranges::count(state.outcomes, MiniGame::SKIP, &TimelineStateGame::InteractionItemGame::outcome) > 0 ||
             state.node().FindBelow<InteractionGameOutcome>(Search::IncludeInactive);
         Require(answered, state, "nothing answers a skip of its game");
+    }
+
+    /// A skip on offer must do something: a game that cannot be skipped needs an interaction to take its place.
+    void CheckHints(const Hints::HintManager& manager) {
+        for (const auto& hint : manager.hints) {
+            const bool taken = hint.skipInteraction || hint.canSkipMinigame();
+            Require(!hint.offersSkip() || taken, manager,
+                    fmt::format("hint {} offers a skip that does nothing", &hint - manager.hints.data()));
+        }
     }
 
     void CheckExit(const LoadNextLevelState& state) {

@@ -79,6 +79,7 @@ TEST(LevelRules, FindEachKindOfMistake) {
              "FingerOnly: a pad cannot",
              "Eager: dragging an item",
              "Lock: nothing answers a skip",
+             "Hints: hint 0 offers a skip that does nothing",
              "Exit: it may lead nowhere",
              "Exit: the snapshot it loads",
          }) {
