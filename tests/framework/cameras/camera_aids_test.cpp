@@ -7,6 +7,7 @@
 #include "platform/cameras/virtual_camera.h"
 #include "platform/render/camera.h"
 #include "platform/services/vibration.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick {
@@ -37,6 +38,9 @@ constexpr std::string_view kAids = R"(
 - {name: Sign, at: [10, 20, 5], TransformAspect: {TargetXCurve: [[1, 0], [3, 90]], TargetYCurve: [[1, -10], [3, -10]]}}
 - {name: Badge, TransformLocalScaleAspect: {TargetXCurve: [[1, 2], [3, 2]], TargetYCurve: [[1, 1], [3, 1]], TargetZCurve: [[1, 1], [3, 1]]}}
 - {name: Lift, at: [5, 5], TransformMobile: {mobileOffset: [0, 30, 0]}}
+- name: Canvas
+  Canvas: {}
+  children: [{name: Panel, UiRect: [200, 100], RectTransformLocalScaleAspect: {TargetXCurve: 1.5, TargetYCurve: 1}}]
 )";
 
 TEST(CameraAids, FollowTheirCamerasEveryFrame) {
@@ -69,9 +73,10 @@ TEST(CameraAids, AspectCurvesMoveOnlyAwayFromTheAuthoredScreen) {
         int width, height;
         Vec3 sign;
         float badge;
+        Vec2 panel;
     };
     // 4:3 lies a sixth of the way from 1 to 3 on the curves; 16:9 is the aspect the scenes are drawn for.
-    for (const Case& row : {Case{1024, 768, {25, 10, 0}, 2}, Case{1600, 900, {10, 20, 5}, 1}}) {
+    for (const Case& row : {Case{1024, 768, {25, 10, 0}, 2, {300, 100}}, Case{1600, 900, {10, 20, 5}, 1, {200, 100}}}) {
         SCOPED_TRACE(row.width);
         TestScene scene(kAids, ScreenOf(row.width, row.height));
         scene.Frames(2);
@@ -79,6 +84,7 @@ TEST(CameraAids, AspectCurvesMoveOnlyAwayFromTheAuthoredScreen) {
         EXPECT_FLOAT_EQ(scene.Get("Badge").localScale().x, row.badge);
         EXPECT_FLOAT_EQ(scene.Get("Badge").localScale().y, 1);
         EXPECT_EQ(Vec2(scene.Get("Lift").position()), Vec2(5, 35));
+        EXPECT_EQ(UiRect::Of(scene.Get("Canvas/Panel")).size, row.panel);
         // Neither the size manager nor the offset touches what it was not asked to.
         EXPECT_FLOAT_EQ(scene.Find<VirtualCamera>("Kept").orthographicSize, 400);
         EXPECT_FLOAT_EQ(scene.Find<VirtualCamera>("Framed").screenPosition.x, 0.3f);
