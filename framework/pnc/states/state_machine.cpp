@@ -145,8 +145,12 @@ void StateMachine::AfterLoad() {
 }
 
 void StateMachine::RefreshStateOnControllerChange(Settings::InputScheme) {
-    // Entering a game's state again would restart the game.
-    if (!dynamic_cast<TimelineStateGame*>(activeState())) RefreshState();
+    // Entering a game's state again would restart the game, so only what it offers follows the new device.
+    auto* game = dynamic_cast<TimelineStateGame*>(activeState());
+    if (!game) return RefreshState();
+    if (game->activeInteraction) return;  // it offers them again when done
+    game->EnableHotspotsAndActionZones(false);
+    game->EnableHotspotsAndActionZones(true);
 }
 
 void StateMachine::setCurrentMarker(const std::string& label) {

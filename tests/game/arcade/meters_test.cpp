@@ -31,6 +31,26 @@ TEST(TickleMeter, WinsOnlyAfterAnUnbrokenStayInTheBand) {
     EXPECT_EQ(outcomes, std::vector{1});
 }
 
+TEST(TickleMeter, NeitherTakesTapsNorWinsOnceClosedOrSkipped) {
+    using Game = TickleMeter::TickleMeter;
+    const std::vector<void (*)(Game&)> endings{[](Game& game) { game.CloseGame(); }, [](Game& game) { game.Skip(); }};
+    for (const auto end : endings) {
+        // A meter at rest is already in the band, so an open one would win after three seconds.
+        InputScene scene("- {name: Game, TickleMeter: {tapValuePC: 0.25, desiredValue: 0.1, range: 0.25}}");
+        auto& game = scene.Find<Game>();
+        std::vector<int> outcomes;
+        game.onGameOver.Add([&](int outcome) { outcomes.push_back(outcome); });
+        game.StartGame();
+        scene.Run(1);
+
+        end(game);
+        scene.Press(PadButton::South);
+        scene.Run(4);
+        EXPECT_EQ(game.value, 0);
+        EXPECT_EQ(std::ranges::count(outcomes, Game::kSuccess), 0);
+    }
+}
+
 TEST(TapMeter, FallsSilentAndDeafHoweverItEnds) {
     using Game = TapMeter::TapMeter;
     const std::vector<void (*)(Game&)> endings{[](Game& game) { game.CloseGame(); }, [](Game& game) { game.Skip(); },
