@@ -120,7 +120,7 @@ TEST(FirstChapter, IsAsItWasSavedAfterARestart) {
     {
         Yard yard(data);
         const unsigned shutGate = gate(yard);
-        yard.Tap({-500, -300});
+        yard.Tap({400, -330});  // near the gate, where she waits when it opens: nobody walks on after the save
         yard.Run(4);
         yard.Find<SoundEmitter>("Crickets").Stop();
         yard.Play("unlock");

@@ -43,7 +43,14 @@ void SonikAudioManager::Channel::Init() {
 }
 
 void SonikAudioManager::Channel::Load() {
-    if (!loaded) setVolume(Prefs::GetFloat(key(), 1));
+    if (loaded) return;
+    float stored = Prefs::GetFloat(key(), 1);
+    // The sliders go from silent to full; anything else was not written by them and would overdrive the bus.
+    if (!(stored >= 0 && stored <= 1)) {
+        Log::Error("The stored volume {} of {} is out of range; using full volume", stored, key());
+        stored = 1;
+    }
+    setVolume(stored);
 }
 
 void SonikAudioManager::Describe(Type<SonikAudioManager>& type) {

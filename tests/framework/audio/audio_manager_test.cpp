@@ -3,6 +3,7 @@
 #include "framework/presentation/audio/controls/audio_parameter_sequential_control.h"
 #include "framework/presentation/audio/sonik_audio_manager.h"
 #include "platform/audio/sounds.h"
+#include "platform/core/files.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick::Audio {
@@ -38,6 +39,19 @@ TEST(AudioManager, SavedVolumesReachTheBusesOfTheNextRun) {
     scene.Frames(3);
     EXPECT_EQ(SoundBus("music").volume(), 0.3f);
     EXPECT_EQ(SoundBus("sfx").volume(), 1);
+}
+
+TEST(AudioManager, AStoredVolumeOutOfRangeIsLoggedAndPlaysAtFull) {
+    for (const auto& [stored, volume] : {std::pair{0.25f, 0.25f}, {0.0f, 0.0f}, {9.5f, 1.0f}, {-0.5f, 1.0f}}) {
+        const TempDir data;
+        EngineOptions options = TestScene::Options();
+        options.dataDir = data.path();
+        Files::Replace(data.path() / "prefs.json",
+                       fmt::format(R"({{"NewGame": "OK", "AudioChannel_Music": {:.2f}}})", stored));
+        TestScene scene(kStage, options);
+        EXPECT_EQ(scene.Find<AudioManager>().GetVolume(Music), volume) << stored;
+        EXPECT_EQ(scene.TakeErrors().find("AudioChannel_Music") != std::string::npos, volume != stored) << stored;
+    }
 }
 
 TEST(AudioManager, TheRecordBringsBackWhatWasPlayingAndStopsTheRest) {

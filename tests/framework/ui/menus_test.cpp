@@ -73,9 +73,16 @@ TEST(VideoSettingsMenu, RestoresOnlyASoundResolution) {
         Prefs::SetInt("optionValue", 999);
         scene.Load("- {name: Canvas, Canvas: {}, children: [{prefab: menus/video}]}", LoadMode::Additive);
         scene.Frames(3);
-        scene.Find<VideoSettingsMenu>().Show(nullptr, true);
+        auto& menu = scene.Find<VideoSettingsMenu>();
+        menu.Show(nullptr, true);
         EXPECT_EQ(Screen::width(), expected);
-        EXPECT_EQ(scene.TakeErrors().empty(), stored == expected);
+        const std::string errors = scene.TakeErrors();
+        EXPECT_EQ(errors.find("out of range") == std::string::npos, stored == expected) << errors;
+        // The stored entry is past the end of the list, so the list shows the mode in use.
+        EXPECT_NE(errors.find("entry 999"), std::string::npos) << errors;
+        const auto modes = Screen::modes();
+        const auto current = std::ranges::find(modes, Screen::currentMode());
+        EXPECT_EQ(menu.resolutionDropdown->value(), current == modes.end() ? 0 : current - modes.begin());
         EXPECT_EQ(Prefs::GetInt("ResolutionWidth"), stored) << "showing the screen stores nothing";
     }
 }

@@ -42,6 +42,10 @@ void VideoSettingsMenu::Show(Callback back, bool immediate) {
     resolutionDropdown->setOptions(ModeNames(resolutions));
 
     int index = Prefs::GetInt(kIndexKey);
+    if (Prefs::Has(kIndexKey) && (index < 0 || index >= std::ssize(resolutions))) {
+        Log::Error("The stored resolution entry {} is not among the {} offered", index, resolutions.size());
+        index = 0;
+    }
     const auto current = std::ranges::find(resolutions, Screen::currentMode());
     if (index <= 0 && current != resolutions.end()) index = static_cast<int>(current - resolutions.begin());
     // The stored index ignores refresh rates, so choosing it again would lose the player's.
