@@ -1,5 +1,8 @@
 #include "tests/content/level_rules.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +11,8 @@
 #include "framework/core/reference_helper.h"
 #include "framework/core/save/game_data.h"
 #include "framework/core/settings/level_settings.h"
+#include "framework/pnc/flags/game_event.h"
+#include "framework/pnc/inventory/inventory_item.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick {
@@ -15,6 +20,53 @@ namespace {
 
 using Settings::Level;
 using Settings::LevelSettings;
+
+/// Whether the value is one of its own: a flag that is not worked out from others, an item that is not counted.
+template <class Kind>
+bool IsPlain(const std::string& name) {
+    return std::ranges::any_of(Scenes::FindAll<Kind>(Search::IncludeInactive), [&name](const Kind* each) {
+        return each->name() == name && typeid(*each) == typeid(Kind);
+    });
+}
+
+/// The player's progress in a snapshot: flags, bag, states, markers, games and popups. Flags that are worked out from
+/// others follow them, and the time within the marker is left out, as a level resumes at the start of its marker.
+Json Progress(const Json& snapshot) {
+    Json progress = Json::Map();
+    for (const char* part :
+         {"level", "gameEventsMan", "inventories", "stateMachines", "timelineControllers", "minigames", "popups"}) {
+        if (snapshot.Has(part)) progress[part] = snapshot.At(part);
+    }
+    Json& timelines = progress["timelineControllers"];
+    const Json names = timelines;
+    for (const auto& [name, timeline] : names.members()) timelines[name].Erase("time");
+    Json& managers = progress["gameEventsMan"];
+    const Json flags = managers;
+    for (const auto& [manager, records] : flags.members()) {
+        for (const auto& [name, record] : records.members()) {
+            if (!IsPlain<PnC::GameEvents::GameEvent>(name)) managers[manager].Erase(name);
+        }
+    }
+    return progress;
+}
+
+/// The snapshot with its plain flags and items the other way round, so that a restore has work to do.
+Json WithFlagsAndItemsTurned(Json snapshot) {
+    const auto turn = [&snapshot](std::string_view section, std::string_view field, const auto& isPlain) {
+        Json& owners = snapshot[section];
+        const Json copy = owners;
+        for (const auto& [owner, records] : copy.members()) {
+            for (const auto& [name, record] : records.members()) {
+                if (record.isMap() && record.Has(field) && isPlain(name)) {
+                    owners[owner][name][field] = !record.At(field).AsBool();
+                }
+            }
+        }
+    };
+    turn("gameEventsMan", "h", IsPlain<PnC::GameEvents::GameEvent>);
+    turn("inventories", "t", IsPlain<PnC::Inventory::InventoryItem>);
+    return snapshot;
+}
 
 /// Every scene of the game, reached by the real boot scene and the real loader.
 class ShippedLevel : public testing::TestWithParam<Level> {
@@ -49,6 +101,14 @@ TEST_P(ShippedLevel, KeepsTheRulesAndCanBeContinued) {
     ASSERT_TRUE(CoverLifts());
     EXPECT_EQ(LevelSettings::currentLevel(), level);
     EXPECT_FALSE(game.Logged("Missing ")) << "a record of the level's own snapshot found no owner";
+
+    const Json progressed = WithFlagsAndItemsTurned(saved);
+    loader.Load(level, false);
+    ASSERT_TRUE(CoverLifts());
+    Save::GameData::instance()->LoadFromJson(progressed.Dump());
+    EXPECT_EQ(Progress(Json::Parse(Save::GameData::instance()->GetStateSavePointAsJson())).Dump(),
+              Progress(progressed).Dump())
+        << "a fresh copy of the level, given the snapshot, gives another";
 }
 
 std::vector<Level> EveryScene() {

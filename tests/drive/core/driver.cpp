@@ -54,7 +54,12 @@ Driver::Driver(EngineOptions engineOptions, Device device)
       options(std::move(engineOptions)),
       listener([this](Log::Level level, std::string_view message) {
           const std::scoped_lock lock(errorsLock);
-          if (level == Log::Level::Error && errors.empty()) errors = message;
+          if (level != Log::Level::Error) return;
+          if (!excuse.empty() && message.find(excuse) != std::string_view::npos) {
+              excusedErrors.emplace_back(message);
+          } else if (errors.empty()) {
+              errors = message;
+          }
       }) {
     Boot();
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/math/random.h"
 #include "tests/drive/core/hands.h"
@@ -33,6 +35,10 @@ public:
     double timeLimit = 60;       ///< Seconds that any wait may take.
     std::optional<int> outcome;  ///< The latest mini-game's, until it is asked about or another game starts.
     bool shortcutsAllowed = true;
+    /// An error that contains this text is kept in `excusedErrors` instead of failing the run: for the tests that
+    /// damage the game's own files on purpose.
+    std::string excuse;
+    std::vector<std::string> excusedErrors;
     /// Round every frame, for those who measure or interrupt a run.
     Event<> beforeFrame;
     Event<> afterFrame;
