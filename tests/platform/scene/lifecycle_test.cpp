@@ -16,10 +16,18 @@ TEST(Lifecycle, ASceneIsWholeBeforeItsFirstHookAndHooksComeInPhases) {
 - {name: Asleep, active: false, Probe: {}}
 - {name: B, EarlyProbe: {}})");
     EXPECT_EQ(Trace::Take(), "B.create A.create>B B.enable A.enable");
+    scene.Find<Probe>("A").Start([]() -> Routine {
+        while (true) {
+            co_await NextFrame();
+            Trace::Add("routine");
+            co_await EndOfFrame();
+            Trace::Add("end");
+        }
+    }());
     scene.Frames();
-    EXPECT_EQ(Trace::Take(), "B.first A.first B.frame A.frame B.late A.late");
+    EXPECT_EQ(Trace::Take(), "B.first A.first B.frame A.frame routine B.late A.late end");
     scene.Frames();
-    EXPECT_EQ(Trace::Take(), "B.step A.step B.frame A.frame B.late A.late");
+    EXPECT_EQ(Trace::Take(), "B.step A.step B.frame A.frame routine B.late A.late end");
 
     Application::current().setFocused(false);
     Application::current().setPaused(true);
