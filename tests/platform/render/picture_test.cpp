@@ -191,5 +191,10 @@ TEST(Camera, ScreenPointsRaysAndWorldPointsAgree) {
     }
 }
 
+TEST(ScreenMode, NamesItsRateOnlyWhenTheDisplayGivesOne) {
+    EXPECT_EQ((ScreenMode{1920, 1080, 60}).ToString(), "1920 x 1080 @ 60Hz");
+    EXPECT_EQ((ScreenMode{1600, 900, 0}).ToString(), "1600 x 900");
+}
+
 }  // namespace
 }  // namespace Platform

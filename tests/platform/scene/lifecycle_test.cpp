@@ -112,5 +112,20 @@ TEST(Clocks, ALongFrameIsClampedAndOnlyGameTimeFollowsTheScale) {
     EXPECT_DOUBLE_EQ(Time::SecondsSince(start), 1);
 }
 
+TEST(Clocks, PhysicsStepsFiftyTimesASecondAtAnyFrameRate) {
+    for (const int rate : {24, 60, 144}) {
+        auto options = TestScene::Options();
+        options.simulatedFrameRate = rate;
+        TestScene scene("- {name: A, Probe: {}}", options);
+        scene.Frames();
+        Trace::Take();
+        scene.Run(1);
+        const std::string trace = Trace::Take();
+        int steps = 0;
+        for (std::size_t at = trace.find("A.step"); at != std::string::npos; at = trace.find("A.step", at + 1)) ++steps;
+        EXPECT_NEAR(steps, 50, 1) << rate << " frames a second";
+    }
+}
+
 }  // namespace
 }  // namespace Platform
