@@ -73,7 +73,8 @@ TEST_F(Picture, WhatIsOnTopGoesByLayerThenOrderThenDistanceThenTheFile) {
                                            {"order: 1", 50, true},
                                            {"order: -2147483648", -50, false},
                                            {"order: -9, sortingLayer: 1", 0, true},
-                                           {"order: 1", -100000, false}}) {
+                                           {"order: 1", -100000, false},
+                                           {"order: 1", 30000, false}}) {
         Show(fmt::format("- {{name: Red, at: [0, 0, {}], SpriteRenderer: {{sprite: wall, {}}}}}\n", z, red) +
              "- {name: Blue, SpriteRenderer: {size: 40, color: '#0000ff'}}");
         EXPECT_EQ(At(0, 0) == kRed, redOnTop) << red << " at z " << z;
