@@ -9,6 +9,8 @@
 namespace Platform {
 
 std::string ScreenMode::ToString() const {
+    // A display that does not say how often it refreshes reports 0.
+    if (refreshRate <= 0) return fmt::format("{} x {}", width, height);
     return fmt::format("{} x {} @ {}Hz", width, height, refreshRate);
 }
 

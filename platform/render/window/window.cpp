@@ -1,6 +1,7 @@
 #include "platform/render/window/window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -36,12 +37,22 @@ SDL_Window* Open(int width, int height, bool fullscreen) {
 }  // namespace
 
 Window::VideoSystem::VideoSystem() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    constexpr auto kNoDisplay = "there is no display to open a window on";
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // With no runtime folder there is no Wayland to reach, and trying prints a complaint of its own.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!chosen && (!runtime || !*runtime) && !std::getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!chosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started && chosen) Fail(kNoDisplay);
+    if (!started) throw std::runtime_error(kNoDisplay);
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if ((driver == "offscreen" || driver == "dummy") && !chosen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
+        throw std::runtime_error(kNoDisplay);
     }
 }
 

@@ -44,8 +44,9 @@ TEST_F(PrefsTest, ValuesKeepTheirKindFromRunToRun) {
 TEST_F(PrefsTest, AChangeReachesTheDiskUnaskedAndAtOnceOnPause) {
     const TestScene run({}, options);
     Prefs::SetInt("level", 1);
-    for (int tries = 0; tries < 1000 && !exists(file); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto changed = std::chrono::steady_clock::now();
+    while (!exists(file) && std::chrono::steady_clock::now() - changed < std::chrono::seconds(1))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(Files::Read(file), R"({"level":1})");
 
     Prefs::SetInt("level", 2);

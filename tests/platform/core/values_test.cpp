@@ -1,3 +1,6 @@
+#include <locale>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/assets/data.h"
@@ -37,6 +40,25 @@ TEST(Curve, IsFlatBeyondItsEndsAndTheLaterOfTwoKeysWins) {
          {std::pair{-1.0f, 0.0f}, {0.25f, 2.5f}, {1.0f, 20.0f}, {1.5f, 30.0f}, {9.0f, 40.0f}}) {
         EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << "at " << time;
     }
+}
+
+/// How much of the world writes its numbers: 1.234,5
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Numbers, ReadAndPrintAlikeInEveryLocale) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    Json json = Json::Parse(R"({"half":1234.5})");
+    json["tenth"] = 0.1f;
+    const std::string dumped = json.Dump();
+    const float read = Data::Parse("[1234.5, 2]").As<Vec2>().x;
+    std::locale::global(before);
+
+    EXPECT_EQ(dumped, R"({"half":1234.5,"tenth":0.1})");
+    EXPECT_FLOAT_EQ(read, 1234.5f);
 }
 
 TEST(Random, OneSeedGivesOneRun) {

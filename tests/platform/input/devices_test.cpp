@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/input/mapping/input_mapping.h"
 #include "platform/input/simulated_input.h"
+#include "platform/render/screen.h"
 #include "tests/support/test_scene.h"
 
 namespace Platform {
@@ -38,6 +39,11 @@ TEST(Devices, ATapWithinOneFrameIsSeenAsAPressAndThenAReleaseEachAtItsOwnPlace) 
         EXPECT_EQ(Input::pointerIsPresent(), !finger);
         EXPECT_EQ(Input::mouseInUse(), !finger);
     }
+}
+
+TEST(Devices, ScreenPointsStartBottomLeft) {
+    TestScene scene;
+    ExpectNear(Screen::FromWindowPoint({0, 0}), {0, Screen::size().y});
 }
 
 TEST(Devices, OnlyTheFirstFingerDrivesThePointer) {

@@ -73,7 +73,8 @@ TEST_F(Picture, WhatIsOnTopGoesByLayerThenOrderThenDistanceThenTheFile) {
                                            {"order: 1", 50, true},
                                            {"order: -2147483648", -50, false},
                                            {"order: -9, sortingLayer: 1", 0, true},
-                                           {"order: 1", -100000, false}}) {
+                                           {"order: 1", -100000, false},
+                                           {"order: 1", 30000, false}}) {
         Show(fmt::format("- {{name: Red, at: [0, 0, {}], SpriteRenderer: {{sprite: wall, {}}}}}\n", z, red) +
              "- {name: Blue, SpriteRenderer: {size: 40, color: '#0000ff'}}");
         EXPECT_EQ(At(0, 0) == kRed, redOnTop) << red << " at z " << z;
@@ -189,6 +190,11 @@ TEST(Camera, ScreenPointsRaysAndWorldPointsAgree) {
         const Vec4 clip = camera.worldToClip() * Vec4(point, 1);
         EXPECT_LT(glm::distance(Vec2(clip) / clip.w / 2.0f + 0.5f, Vec2(camera.WorldToViewportPoint(point))), 1e-4f);
     }
+}
+
+TEST(ScreenMode, NamesItsRateOnlyWhenTheDisplayGivesOne) {
+    EXPECT_EQ((ScreenMode{1920, 1080, 60}).ToString(), "1920 x 1080 @ 60Hz");
+    EXPECT_EQ((ScreenMode{1600, 900, 0}).ToString(), "1600 x 900");
 }
 
 }  // namespace

@@ -16,10 +16,18 @@ TEST(Lifecycle, ASceneIsWholeBeforeItsFirstHookAndHooksComeInPhases) {
 - {name: Asleep, active: false, Probe: {}}
 - {name: B, EarlyProbe: {}})");
     EXPECT_EQ(Trace::Take(), "B.create A.create>B B.enable A.enable");
+    scene.Find<Probe>("A").Start([]() -> Routine {
+        while (true) {
+            co_await NextFrame();
+            Trace::Add("routine");
+            co_await EndOfFrame();
+            Trace::Add("end");
+        }
+    }());
     scene.Frames();
-    EXPECT_EQ(Trace::Take(), "B.first A.first B.frame A.frame B.late A.late");
+    EXPECT_EQ(Trace::Take(), "B.first A.first B.frame A.frame routine B.late A.late end");
     scene.Frames();
-    EXPECT_EQ(Trace::Take(), "B.step A.step B.frame A.frame B.late A.late");
+    EXPECT_EQ(Trace::Take(), "B.step A.step B.frame A.frame routine B.late A.late end");
 
     Application::current().setFocused(false);
     Application::current().setPaused(true);
@@ -102,6 +110,21 @@ TEST(Clocks, ALongFrameIsClampedAndOnlyGameTimeFollowsTheScale) {
     EXPECT_FLOAT_EQ(Time::unscaledDelta(), Time::kLongestFrame);
     EXPECT_FLOAT_EQ(Time::delta(), Time::kLongestFrame / 2);
     EXPECT_DOUBLE_EQ(Time::SecondsSince(start), 1);
+}
+
+TEST(Clocks, PhysicsStepsFiftyTimesASecondAtAnyFrameRate) {
+    for (const int rate : {24, 60, 144}) {
+        auto options = TestScene::Options();
+        options.simulatedFrameRate = rate;
+        TestScene scene("- {name: A, Probe: {}}", options);
+        scene.Frames();
+        Trace::Take();
+        scene.Run(1);
+        const std::string trace = Trace::Take();
+        int steps = 0;
+        for (std::size_t at = trace.find("A.step"); at != std::string::npos; at = trace.find("A.step", at + 1)) ++steps;
+        EXPECT_NEAR(steps, 50, 1) << rate << " frames a second";
+    }
 }
 
 }  // namespace

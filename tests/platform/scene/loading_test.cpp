@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/data.h"
+#include "platform/render/screen.h"
 #include "tests/platform/scene/probe.h"
 #include "tests/support/test_scene.h"
 
@@ -64,6 +65,26 @@ TEST(SceneFile, ACopyRefersToItsOwnPartsAndSharesWhatLiesOutside) {
     EXPECT_EQ(probe.other->size, 5);
     EXPECT_EQ(scene.Find<Probe>("Original/Part").size, 1);
     EXPECT_EQ(scene.Find<Probe>("Outside").size, 9);
+}
+
+TEST(SceneFile, AMissingAssetIsNamedAndPlayGoesOn) {
+    for (const char* line : {"SpriteRenderer: nowhere#ink", "Image: nowhere#ink", "Puppet: {design: nowhere}",
+                             "ParticleEmitter: {sprite: nowhere#ink}", "VideoPlayer: {clip: nowhere}",
+                             "SoundEmitter: {sound: nowhere, autoplay: true}"}) {
+        TestScene scene;
+        std::string error;
+        try {
+            scene.Load(
+                fmt::format("- {{name: Eye, Camera: {{}}}}\n- {{name: A, {}}}\n- {{name: B, Probe: {{}}}}", line));
+            scene.Frames(3);
+            Screen::Capture();
+            error = scene.TakeErrors();
+        } catch (const std::exception& thrown) {
+            error = std::string("thrown: ") + thrown.what();
+        }
+        EXPECT_THAT(error, HasSubstr("nowhere")) << line;
+        EXPECT_THAT(Trace::Take(), HasSubstr("B.late")) << line;
+    }
 }
 
 TEST(SceneLoad, WaitsForActivationAndSparesWhatIsKept) {

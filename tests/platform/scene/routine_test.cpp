@@ -85,7 +85,7 @@ TEST(Routine, OneThatIsEndedFromWithinFinishesItsStep) {
     }
 }
 
-TEST(Routine, NeverRunsOnAnInactiveOwnerAndReportsWhatItThrows) {
+TEST(Routine, NeverRunsOnAnInactiveOrDestroyedOwnerAndReportsWhatItThrows) {
     TestScene scene(kOwner);
     auto& owner = scene.Find<Probe>();
     const auto nested = []() -> Routine {
@@ -99,6 +99,9 @@ TEST(Routine, NeverRunsOnAnInactiveOwnerAndReportsWhatItThrows) {
     EXPECT_THAT(scene.TakeErrors(), testing::HasSubstr("it went wrong"));
 
     owner.node().SetActive(false);
+    EXPECT_FALSE(owner.Start(Outer()).running());
+    owner.node().SetActive(true);
+    owner.node().DestroyNow();
     EXPECT_FALSE(owner.Start(Outer()).running());
     EXPECT_EQ(Trace::Take(), "");
 }
