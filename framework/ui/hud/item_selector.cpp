@@ -139,7 +139,19 @@ Routine ItemSelector::HideZone() {
 }
 
 void ItemSelector::Follow(const ActionZone& zone) {
-    node().setPosition(zone.imagePoint());
+    Vec3 at = zone.imagePoint();
+    // A zone high on the stage would lift an upright bubble under the letterbox or off the picture: it comes down as
+    // far as it must, and still points into its zone.
+    const auto* registry = Components::ReferenceHelper::S();
+    const Camera* cam = registry ? registry->mainCamera.get() : nullptr;
+    if (cam && cam->orthographic && zone.bubbleRotation() == Quat(1, 0, 0, 0)) {
+        constexpr float kLetterbox = 80;  // what the bars cover at rest, and a little air
+        constexpr float kReach = 230;     // from the tail's point to the top of the bubble, at scale 1
+        const float highest =
+            cam->node().position().y + cam->orthographicSize - kLetterbox - kReach * node().localScale().y;
+        at.y = std::min(at.y, highest);
+    }
+    node().setPosition(at);
     bubblePivot->setLocalRotation(zone.bubbleRotation());
     // The tail turns with the zone; what the bubble says stays upright.
     iconsClipRef->node().setRotation(node().rotation());

@@ -1,13 +1,17 @@
 #include "framework/core/mini_game.h"
+#include "framework/core/reference_helper.h"
 #include "framework/core/save/game_data.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/pnc/inventory/inventory_item.h"
 #include "framework/presentation/clips/clip_ref.h"
+#include "framework/scene/areas/action_zone.h"
 #include "framework/ui/hud/buttons/hud_button_hint_caller.h"
 #include "framework/ui/hud/cinematic_black.h"
 #include "framework/ui/hud/item_selector.h"
+#include "platform/render/camera.h"
 #include "platform/render/cursor.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "tests/framework/ui/hud_scene.h"
 
@@ -133,6 +137,24 @@ TEST(ItemSelector, FollowsThePadsZone) {
         EXPECT_TRUE(scene.Find<ItemSelector>().isShowing());
         EXPECT_EQ(scene.Get("Bubble").position().x, side * 300);
     }
+}
+
+TEST(ItemSelector, ComesDownUnderTheTopOfThePicture) {
+    HudScene scene;
+    scene.TakePad();
+    scene.Run(0.7);
+    scene.Push({1, 0}, 0.1);
+    scene.Run(0.7);
+    const Camera& cam = *Components::ReferenceHelper::S()->mainCamera;
+    const float top = cam.node().position().y + cam.orthographicSize;
+    for (auto* zone : Scenes::FindAll<PnC::Area::ActionZone>(Search::IncludeInactive)) {
+        Node& button = zone->buttonImageRenderer->node();
+        button.setPosition({button.position().x, top, 0});
+    }
+    scene.Run(0.1);
+    ASSERT_TRUE(scene.Find<ItemSelector>().isShowing());
+    EXPECT_EQ(scene.Get("Bubble").position().x, 300);
+    EXPECT_LT(scene.Get("Bubble").position().y, top - 200);
 }
 
 TEST(HotSpotsHintsMan, MarksTheHotspotsInUseWhileHeld) {
