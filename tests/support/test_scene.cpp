@@ -47,6 +47,13 @@ EngineOptions TestScene::Options() {
     return options;
 }
 
+EngineOptions TestScene::Options(int width, int height) {
+    EngineOptions options = Options();
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
 void TestScene::Load(std::string_view scene, LoadMode mode) {
     if (scene.find(':') != std::string_view::npos) {
         Scenes::LoadNow("test", Data::Parse(scene, "test.yaml"), mode);

@@ -38,6 +38,8 @@ public:
 
     /// The options a test runs with. Give them a `dataDir` to keep preferences from one run to the next.
     static EngineOptions Options();
+    /// The same, on a screen of this size.
+    static EngineOptions Options(int width, int height);
 
     void Load(std::string_view scene, LoadMode mode = LoadMode::Single);
     void Frames(int count = 1);

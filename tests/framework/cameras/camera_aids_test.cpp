@@ -13,13 +13,6 @@
 namespace Tarnwick {
 namespace {
 
-EngineOptions ScreenOf(int width, int height) {
-    EngineOptions options = TestScene::Options();
-    options.width = width;
-    options.height = height;
-    return options;
-}
-
 // The level cameras, a second camera that a few aids watch, and one aid of each kind.
 constexpr std::string_view kAids = R"(
 - prefab: level/cameras
@@ -44,7 +37,7 @@ constexpr std::string_view kAids = R"(
 )";
 
 TEST(CameraAids, FollowTheirCamerasEveryFrame) {
-    TestScene scene(kAids, ScreenOf(1024, 768));
+    TestScene scene(kAids, TestScene::Options(1024, 768));
     scene.Frames(2);
     auto& master = scene.Find<Camera>("Master");
 
@@ -78,7 +71,7 @@ TEST(CameraAids, AspectCurvesMoveOnlyAwayFromTheAuthoredScreen) {
     // 4:3 lies a sixth of the way from 1 to 3 on the curves; 16:9 is the aspect the scenes are drawn for.
     for (const Case& row : {Case{1024, 768, {25, 10, 0}, 2, {300, 100}}, Case{1600, 900, {10, 20, 5}, 1, {200, 100}}}) {
         SCOPED_TRACE(row.width);
-        TestScene scene(kAids, ScreenOf(row.width, row.height));
+        TestScene scene(kAids, TestScene::Options(row.width, row.height));
         scene.Frames(2);
         EXPECT_NEAR(glm::distance(scene.Get("Sign").position(), row.sign), 0, 0.01);
         EXPECT_FLOAT_EQ(scene.Get("Badge").localScale().x, row.badge);

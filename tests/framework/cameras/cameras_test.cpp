@@ -9,13 +9,6 @@
 namespace Tarnwick {
 namespace {
 
-EngineOptions ScreenOf(int width, int height) {
-    EngineOptions options = TestScene::Options();
-    options.width = width;
-    options.height = height;
-    return options;
-}
-
 TEST(Aspect, ShotsKeepTheirWidthAndPlainCamerasGrowOnlyToTheLimit) {
     constexpr std::string_view kScene = R"(
 - prefab: level/cameras
@@ -27,7 +20,7 @@ TEST(Aspect, ShotsKeepTheirWidthAndPlainCamerasGrowOnlyToTheLimit) {
         float near, far, sign;
     };
     for (Case row : {Case{1600, 900, 400, 500, 10}, {1024, 768, 450, 500, 25}, {2400, 1080, 320, 400, 65}}) {
-        TestScene scene(kScene, ScreenOf(row.width, row.height));
+        TestScene scene(kScene, TestScene::Options(row.width, row.height));
         scene.Frames(2);
         EXPECT_NEAR(Camera::main()->ViewSizeAt(1000).x, 1600, 1);
         EXPECT_NEAR(scene.Find<VirtualCamera>("Near").orthographicSize, row.near, 0.01);

@@ -17,7 +17,7 @@ public:
     explicit UiScene(const std::string& children, int width = 1600, int height = 900)
         : TestScene(
               "- {name: Camera, at: [0, 0, -1000], Camera: {}}\n- name: Canvas\n  Canvas: {}\n  children:" + children,
-              Sized(width, height)) {
+              Options(width, height)) {
         Frames();
     }
 
@@ -48,14 +48,6 @@ public:
     static std::string Selected() {
         const Node* node = UiEvents::Get().selected();
         return node ? node->name() : "";
-    }
-
-private:
-    static EngineOptions Sized(int width, int height) {
-        EngineOptions options = Options();
-        options.width = width;
-        options.height = height;
-        return options;
     }
 };
 
