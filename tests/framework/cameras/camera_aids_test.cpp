@@ -4,13 +4,33 @@
 #include "framework/presentation/cameras/aspect/transform_aspect.h"
 #include "framework/presentation/cameras/scene_cameras.h"
 #include "framework/presentation/cameras/vesk_cambrel_impulse_source.h"
+#include "framework/presentation/cameras/weights/cambrel_blender.h"
 #include "platform/cameras/virtual_camera.h"
 #include "platform/render/camera.h"
+#include "platform/scene/type.h"
 #include "platform/services/vibration.h"
 #include "platform/ui/ui_rect.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick {
+
+/// Notes the camera and stage of every call, and what state it was handed, then moves that state far away.
+class StageNotes : public CameraExtension {
+public:
+    static void Describe(Type<StageNotes>& /*type*/) {}
+
+    void AfterStage(VirtualCamera& camera, CameraStage stage, CameraState& state, float /*seconds*/) override {
+        heard += camera.node().name() + ":" + EnumName(stage) + " ";
+        handed = state.position;
+        state.position.x += 1000;
+    }
+
+    std::string heard;
+    Vec3 handed{0};
+};
+
+PLATFORM_TYPE(StageNotes, CameraExtension);
+
 namespace {
 
 // The level cameras, a second camera that a few aids watch, and one aid of each kind.
@@ -108,6 +128,44 @@ TEST(CameraAids, AnImpulseSourceShakesTheCameraAndTheHand) {
 
     quake.GenerateImpulse();
     EXPECT_EQ(motor.pulses, 1);
+}
+
+TEST(CameraAids, ADelegateRunsAnotherCamerasExtensionsOnACopyOfItsState) {
+    // The other camera is on a channel of its own, so only the delegate calls its extensions.
+    TestScene scene(R"(
+- {name: Main, Camera: {}, CameraBrain: {}}
+- {name: Live, VirtualCamera: 400, CambrelExtentionDelagate: {vcams: Aside}}
+- {name: Aside, at: [50, 30], VirtualCamera: {size: 300, channel: 1}, StageNotes: {}}
+)");
+    auto& aside = scene.Find<VirtualCamera>("Aside");
+    auto& notes = scene.Find<StageNotes>();
+    aside.Update(aside.state(), 0);
+    const CameraState before = aside.state();
+    notes.heard.clear();
+
+    scene.Frames();
+    EXPECT_EQ(notes.heard, "Aside:Place Aside:Aim Aside:Shake Aside:Finish ");
+    EXPECT_EQ(notes.handed, before.position);
+    EXPECT_EQ(aside.state().position, before.position) << "the callbacks changed a copy";
+    EXPECT_FLOAT_EQ(scene.Get("Main").position().x, scene.Find<VirtualCamera>("Live").state().position.x);
+
+    scene.Find<Utils::CambrelExtentionDelagate>().vcams.clear();
+    notes.heard.clear();
+    scene.Frames();
+    EXPECT_EQ(notes.heard, "");
+}
+
+TEST(CameraAids, APovFixerKeepsItsCurveAndLeavesTheLensAlone) {
+    TestScene scene(R"(
+- {name: Main, Camera: {}, CameraBrain: {}}
+- {name: Pov, VirtualCamera: {fieldOfView: 40}, PovAspectFixer: {fieldOfViewCurve: [[1, 2], [3, 2]]}}
+)",
+                    ScreenOf(1024, 768));
+    scene.Frames(2);
+    const auto& fixer = scene.Find<Utils::PovAspectFixer>();
+    EXPECT_EQ(fixer.fieldOfViewCurve.keys.size(), 2U);
+    EXPECT_FLOAT_EQ(fixer.fieldOfViewCurve.Evaluate(4.0f / 3), 2);
+    EXPECT_FLOAT_EQ(scene.Find<VirtualCamera>("Pov").state().fieldOfView, 40);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "framework/core/services/stores/play_station.h"
 #include "framework/core/settings/editor_settings.h"
 #include "framework/core/settings/game_settings.h"
+#include "framework/core/settings/inert_settings.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/label.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/video/video_player.h"
 #include "tests/framework/story.h"
@@ -160,10 +162,13 @@ TEST(Stores, TheirPlacesLoadAndOnlyTheFirstNetworkManagerOutlivesItsScene) {
 - {name: Savers, PhoneCloudSaver: {}, SteamCloudSaver: {}, SwitchSave: {}}
 - {name: Client, GalaxyManager: {clientID: id, clientSecret: secret}, StatsAndAchievements: {}}
 - {name: Idle, TestConfig: {}, Payloader: {}, EmptySceneScript: {}, EditorSettings: {editorTimelineSync: true}}
+- {name: Screen, SetResolution: {text: Note, screenCurrentResolutionWidth: 1600}, children: [{name: Note, Label: Full}]}
 - {each: {name: [First, Second]}, name: $name, PSNManager: {}}
 )");
     scene.Frames(2);
     EXPECT_FALSE(Settings::EditorSettings::instance()->EditorSync()) << "only an editor heeds it";
+    EXPECT_EQ(scene.Find<Label>("Screen/Note").text, "Full") << "the resolution's place changes nothing";
+    EXPECT_TRUE(scene.Find<Settings::SetResolution>().resolutions.empty());
     scene.Load("- {name: Third, PSNManager: {}}");
     scene.Frames(2);
     EXPECT_THAT(Scenes::FindAll<PlayStation::PSNManager>(),

@@ -1,6 +1,7 @@
 #include "framework/core/save/game_data.h"
 #include "framework/pnc/inventory/inventory_item.h"
 #include "framework/ui/cheats/cheat_screen_menu.h"
+#include "framework/ui/cheats/container_type.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/text_field.h"
@@ -76,6 +77,26 @@ TEST(CheatScreenMenu, StoresExportsAndUnlistsSnapshots) {
     EXPECT_TRUE(Save::GameData::GetSaveDataList("Dream").empty());
     EXPECT_TRUE(Prefs::Has("Dream door"));
     EXPECT_TRUE(scene.Logged((folder.path() / "Dream").string()));
+}
+
+TEST(CheatScreenMenu, ARowShowsEveryPanelOfThePageOfTheOneGiven) {
+    TestScene scene(R"(
+- {name: Flags, ContainerTransform: {type: GameEvent}}
+- {name: States, ContainerTransform: {type: StateMachine}}
+- {name: MoreFlags, active: false, ContainerTransform: {type: GameEvent}}
+)");
+    const std::vector<Ref<ContainerTransform>> panels{&scene.Find<ContainerTransform>("Flags"),
+                                                      &scene.Find<ContainerTransform>("States"),
+                                                      &scene.Find<ContainerTransform>("MoreFlags")};
+    const auto shown = [&] {
+        std::string names;
+        for (const auto& panel : panels) names += panel->node().active() ? panel->node().name() + " " : "";
+        return names;
+    };
+    CheatScreenMenu::SetRow(*panels[1], panels);
+    EXPECT_EQ(shown(), "States ");
+    CheatScreenMenu::SetRow(*panels[2], panels);
+    EXPECT_EQ(shown(), "Flags MoreFlags ");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/minigames/arcade/auction/auction_mini_game.h"
 #include "game/minigames/arcade/auction/bid_ui.h"
 #include "game/minigames/arcade/auction/model/auction_controller.h"
+#include "game/minigames/arcade/auction/renderers/card_renderer.h"
 #include "game/minigames/arcade/auction/renderers/carpet_area_renderer.h"
 #include "game/minigames/arcade/auction/renderers/player_renderer.h"
 #include "game/minigames/arcade/auction/strategy/player_strategy.h"
@@ -246,6 +247,52 @@ TEST_F(AuctionScene, RestartingOrClosingAtTheEndOfARoundSettlesNothing) {
         scene.Run(20);
         EXPECT_EQ(controller().round, 0);
         for (const auto& player : controller().players) EXPECT_EQ(player->points, 0);
+    }
+}
+
+TEST(AuctionCard, FliesToTheWinnerAndIsBackInPlaceOnceTheTutorialHasEnded) {
+    TestScene scene(R"(
+- include: scenes/sea_up/auction
+- {name: Token, at: [10, 20], rotation: 15, CardRenderer: {}}
+- {name: Winner, at: [300, 200], rotation: 90}
+)");
+    scene.Frames();
+    auto& game = scene.Find<AuctionMiniGame>();
+    auto& token = scene.Find<Renderers::CardRenderer>("Token");
+    const Node& winner = scene.Get("Winner");
+    const Quat start = token.node().rotation();
+    game.cardRenderers.emplace_back(&token);
+    game.StartGame();
+    const auto at = [&](const Node& place) {
+        return glm::distance(token.node().position(), place.position()) < 0.01f &&
+               std::abs(glm::dot(token.node().rotation(), place.rotation())) > 0.9999f;
+    };
+
+    // The second flight is cut short by a restart of the game, which leaves the token where it is.
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart);
+        const CardPtr card = Deck().cards.front();
+        token.CardIn(card);
+        EXPECT_TRUE(token.IsCard(card));
+        int done = 0;
+        game.OnInfoClick();
+        ASSERT_TRUE(game.showingTutorial);
+        token.WinBid(scene.Get("Winner"), [&] { ++done; });
+        scene.Run(1.5);
+        EXPECT_TRUE(at(winner)) << "it flies while the tutorial shows";
+        game.OnUseClick();
+        ASSERT_TRUE(scene.RunUntil([&] { return !game.showingTutorial; }));
+        if (restart) game.ResetGame();
+        scene.Run(1);
+        EXPECT_TRUE(at(winner));
+        EXPECT_EQ(done, 0);
+        scene.Run(0.5);
+        EXPECT_EQ(done, restart ? 0 : 1);
+        EXPECT_EQ(token.IsCard(card), restart);
+        if (!restart) {
+            EXPECT_EQ(Vec2(token.node().position()), Vec2(10, 20));
+            EXPECT_EQ(token.node().rotation(), start);
+        }
     }
 }
 
