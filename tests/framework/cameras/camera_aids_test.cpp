@@ -160,7 +160,7 @@ TEST(CameraAids, APovFixerKeepsItsCurveAndLeavesTheLensAlone) {
 - {name: Main, Camera: {}, CameraBrain: {}}
 - {name: Pov, VirtualCamera: {fieldOfView: 40}, PovAspectFixer: {fieldOfViewCurve: [[1, 2], [3, 2]]}}
 )",
-                    ScreenOf(1024, 768));
+                    TestScene::Options(1024, 768));
     scene.Frames(2);
     const auto& fixer = scene.Find<Utils::PovAspectFixer>();
     EXPECT_EQ(fixer.fieldOfViewCurve.keys.size(), 2U);
