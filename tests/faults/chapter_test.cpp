@@ -107,7 +107,8 @@ TEST_P(Chapter, CanBeWonFromEverySave) {
 }
 
 TEST_P(Chapter, SurvivesRandomPlayAndCanStillBeWon) {
-    const int burst = RunsInFull() ? 2000 : 200;
+    // In full, each chapter's first idle moment and each of its mini-games make a little over a million frames in all.
+    const int burst = RunsInFull() ? 2100 : 200;
     const std::size_t rounds = RunsInFull() ? 3 : 1;
     int frames = 0;
     for (std::size_t place = 0;; ++place) {
