@@ -66,9 +66,14 @@ protected:
         driver.Wait(1);
         if (Application::current().quitting()) driver.Relaunch();
         driver.WaitFor(Game::LoadingObstacle);
+        // Random play may even have won the last chapter: the credits lead back to the menu.
+        if (Game::LevelName() == "Credits") driver.RunLine("until marker thanks; tap Dislike; until level MainMenu");
         if (Game::LevelName() == "MainMenu") {
             driver.Relaunch();
-            driver.RunLine("until level MainMenu; wait 2; tap Entries/Continue; until not level MainMenu");
+            driver.RunLine("until level MainMenu; wait 2");
+            // Once the last chapter is won there is nothing to continue, and the chapter is picked again.
+            driver.RunLine("if active Entries/Continue: tap Entries/Continue; until not level MainMenu");
+            driver.RunLine("if level MainMenu: tap NewGame Grid/" + level() + "; until not level MainMenu");
         }
         driver.RunLine("repeat until not layer MenuPopup: press BACK; wait 0.5");
         driver.RunLine("if layer HintsPopup: tap screen");
