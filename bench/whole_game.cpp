@@ -98,9 +98,14 @@ GameFigures PlayTheWholeGame(const std::filesystem::path& dataDir, bool byChapte
     GameFigures worst{.peakMb = PeakMb()};
     for (const auto& [name, samples] : recorder.chapters) {
         const GameFigures own = samples.figures();
-        for (const auto figure : {&GameFigures::logicMs, &GameFigures::drawMs, &GameFigures::loadMs,
-                                  &GameFigures::saveMs, &GameFigures::opponentMs}) {
+        for (const auto figure : {&GameFigures::loadMs, &GameFigures::saveMs, &GameFigures::opponentMs}) {
             worst.*figure = std::max(worst.*figure, own.*figure);
+        }
+        // A frame's work and picture are those of the heaviest chapter: the menus and the start are no chapter.
+        if (Settings::IsPlayable(ParseEnum<Settings::Level>(name).value_or(Settings::Level::None))) {
+            for (const auto figure : {&GameFigures::logicMs, &GameFigures::drawMs}) {
+                worst.*figure = std::max(worst.*figure, own.*figure);
+            }
         }
         if (!byChapter) continue;
         fmt::print(stderr, "{:14} logic {:5.2f}  draw {:5.1f}  load {:4.0f}  save {:5.2f}  opponent {:5.1f} ms\n", name,

@@ -4,7 +4,7 @@
 
 namespace Bench {
 
-/// Each is that of the worst chapter.
+/// The worst of any level; the work and the picture of a frame, those of the heaviest chapter.
 struct GameFigures {
     double logicMs = 0;
     double drawMs = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <typeindex>
 
+#include <malloc.h>
+
 #include "platform/assets/content.h"
 #include "platform/assets/yaml.h"
 #include "platform/core/engine.h"
@@ -44,6 +46,10 @@ void ReleaseUnused() {
     while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() <= 1; }) > 0) {
     }
     Yaml::ForgetFiles();
+#ifdef M_MMAP_THRESHOLD
+    // What the released assets leave free inside the heaps goes back to the system as well.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Platform::Assets

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <malloc.h>
+
 #include "platform/assets/content.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -26,6 +28,17 @@ constexpr int kDisplayRate = 60;
 std::vector<void (*)()>& EagerServices() {
     static std::vector<void (*)()> services;
     return services;
+}
+
+/// Pictures, sounds and the graphics driver's copies come and go with every level. Left to itself the allocator
+/// raises its threshold for mappings of their own each time such a block is freed, keeps the next ones in its heaps,
+/// and holds that memory long after the level is gone. Blocks of this size and over are given back when freed.
+constexpr int kOwnMappingBytes = 256 << 10;
+
+void GiveLargeBlocksBack() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 int TargetFrameRate() {
@@ -75,6 +88,7 @@ Engine::Engine(EngineOptions options) : state(std::make_unique<State>()) {
     }
     state->options = std::move(options);
     current = state.get();
+    GiveLargeBlocksBack();
     try {
         if (const auto& folder = state->options.dataDir; !folder.empty()) Log::SetFile(folder / "vesk.log");
         // Made first so that they go last: any other service may use them while it shuts down.

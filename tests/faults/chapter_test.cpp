@@ -66,9 +66,14 @@ protected:
         driver.Wait(1);
         if (Application::current().quitting()) driver.Relaunch();
         driver.WaitFor(Game::LoadingObstacle);
+        // Random play may even have won the last chapter: the credits lead back to the menu.
+        if (Game::LevelName() == "Credits") driver.RunLine("until marker thanks; tap Dislike; until level MainMenu");
         if (Game::LevelName() == "MainMenu") {
             driver.Relaunch();
-            driver.RunLine("until level MainMenu; wait 2; tap Entries/Continue; until not level MainMenu");
+            driver.RunLine("until level MainMenu; wait 2");
+            // Once the last chapter is won there is nothing to continue, and the chapter is picked again.
+            driver.RunLine("if active Entries/Continue: tap Entries/Continue; until not level MainMenu");
+            driver.RunLine("if level MainMenu: tap NewGame Grid/" + level() + "; until not level MainMenu");
         }
         driver.RunLine("repeat until not layer MenuPopup: press BACK; wait 0.5");
         driver.RunLine("if layer HintsPopup: tap screen");
@@ -107,7 +112,8 @@ TEST_P(Chapter, CanBeWonFromEverySave) {
 }
 
 TEST_P(Chapter, SurvivesRandomPlayAndCanStillBeWon) {
-    const int burst = RunsInFull() ? 2000 : 200;
+    // In full, each chapter's first idle moment and each of its mini-games make a little over a million frames in all.
+    const int burst = RunsInFull() ? 2100 : 200;
     const std::size_t rounds = RunsInFull() ? 3 : 1;
     int frames = 0;
     for (std::size_t place = 0;; ++place) {
