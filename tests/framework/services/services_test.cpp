@@ -7,6 +7,7 @@
 #include "framework/core/services/rate_us.h"
 #include "platform/services/social.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/widgets/button.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick {
@@ -111,6 +112,20 @@ TEST(AddressableCutoutLoader, OwnsWhatItLoadsAndIsSilentAboutWhatItCannot) {
     scene.Get("Good").DestroyNow();
     scene.Frames();
     EXPECT_FALSE(cutout);
+}
+
+TEST(AchievementPublisher, AButtonPublishesItsAchievementAndANamelessOneNothing) {
+    TestScene scene(R"(
+- name: Table
+  AchievementManager: {achievements: [{achievementName: Shells, achievementIDAndroid: shells}]}
+- {name: Chest, AchievementPublisher: {achievementName: Shells}, Button: {onClick: Chest.Publish}}
+- {name: Lid, AchievementPublisher: {}, Button: {onClick: Lid.Publish}}
+)");
+    const auto& service = Social::Install<WillingService>();
+    scene.Find<Button>("Lid").onClick();
+    EXPECT_TRUE(service.reports.empty());
+    scene.Find<Button>("Chest").onClick();
+    EXPECT_THAT(service.reports, ElementsAre("shells 100"));
 }
 
 }  // namespace
