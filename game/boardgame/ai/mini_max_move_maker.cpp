@@ -37,9 +37,8 @@ std::optional<BoardAction> MiniMaxMoveMaker::Search(Board& board) const {
             best = move;
             break;
         }
-        // A tie never replaces the best move, so its score can bound the search of the others.
-        const int score = minimizing ? ScoreAB(board, depth - 1, count, INT_MIN, bestScore)
-                                     : ScoreAB(board, depth - 1, count, bestScore, INT_MAX);
+        // Each move is searched in the whole window: the best so far bounds none of the others.
+        const int score = ScoreAB(board, depth - 1, count, INT_MIN, INT_MAX);
         if (minimizing ? score < bestScore : score > bestScore) {
             best = move;
             bestScore = score;

@@ -9,11 +9,15 @@ namespace Vesk::MiniGames::GraphGame {
 PLATFORM_TYPE(ButtonControl, StickMoveControl);
 
 void ButtonControl::OnEnable() {
-    if (input()) input()->onMovementEvent.AddOnce(this, &ButtonControl::OnMovementEvent);
+    if (!input()) return;
+    input()->onActionCommand.AddOnce(this, &ButtonControl::OnActionCommand);
+    input()->onMovementEvent.AddOnce(this, &ButtonControl::OnMovementEvent);
 }
 
 void ButtonControl::OnDisable() {
-    if (input()) input()->onMovementEvent.Remove(this, &ButtonControl::OnMovementEvent);
+    if (!input()) return;
+    input()->onActionCommand.Remove(this, &ButtonControl::OnActionCommand);
+    input()->onMovementEvent.Remove(this, &ButtonControl::OnMovementEvent);
 }
 
 void ButtonControl::OnMovementEvent(Tarnwick::Controls::InputLayer eventLayer, Vec2 stick) {

@@ -28,7 +28,9 @@ const std::vector<GamePadSingleCharControl::CommandMapEntry>& GamePadSingleCharC
 }
 
 void GamePadSingleCharControl::OnCreate() {
-    if (input()) input()->onMovementEvent.Add(this, &GamePadSingleCharControl::OnMovementEvent);
+    if (!input()) return;
+    input()->onActionCommand.Add(this, &GamePadSingleCharControl::OnActionCommand);
+    input()->onMovementEvent.Add(this, &GamePadSingleCharControl::OnMovementEvent);
 }
 
 void GamePadSingleCharControl::Move(Direction direction) {

@@ -16,7 +16,7 @@ bool MayMove(const GameBoard* gameBoard, int player) {
 }
 
 const Cell* FirstPieceOf(const GameBoard& gameBoard, int player) {
-    const auto pieces = gameBoard.board->state->GetPlayerControlledCells(SideOf(gameBoard, player));
+    const auto pieces = gameBoard.board->state->GetPlayerControlledCells(player);
     return pieces.empty() ? nullptr : pieces.front();
 }
 

@@ -14,7 +14,7 @@ bool MayMove(const GameBoard* gameBoard, int player);
 /// Whose pieces a control of this `player` takes: for -1, those of the side to move.
 int SideOf(const GameBoard& gameBoard, int player);
 
-/// The first piece that this player moves; null when there is none.
+/// The first piece of this player; null when there is none. -1 is nobody's side, so it has none.
 const Cell* FirstPieceOf(const GameBoard& gameBoard, int player);
 
 /// A way of playing on a board. It never changes the model: it queues moves.

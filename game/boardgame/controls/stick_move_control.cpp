@@ -38,4 +38,7 @@ void StickMoveControl::Steer(Vec2 stick) {
     toggleTime.Step();
 }
 
+void StickMoveControl::OnActionCommand(Tarnwick::Controls::InputLayer /*eventLayer*/,
+                                       Tarnwick::Controls::ActionCommand /*command*/) {}
+
 }  // namespace Vesk::MiniGames::GraphGame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/input/action_command.h"
 #include "framework/input/gamepad/stick_repeat.h"
 #include "game/boardgame/controls/graph_game_control.h"
 
@@ -20,6 +21,8 @@ public:
     virtual void MoveRight() = 0;
     virtual void MoveDown() = 0;
     virtual void MoveLeft() = 0;
+    /// The buttons play no part; only the stick steers.
+    void OnActionCommand(Tarnwick::Controls::InputLayer eventLayer, Tarnwick::Controls::ActionCommand command);
 
 protected:
     /// For a stick event that is meant for this control.

@@ -10,6 +10,7 @@
 #include "game/minigames/arcade/auction/renderers/carpet_area_renderer.h"
 #include "game/minigames/arcade/auction/renderers/player_renderer.h"
 #include "game/minigames/arcade/auction/strategy/player_strategy.h"
+#include "game/minigames/arcade/auction/win_screen.h"
 #include "platform/math/random.h"
 #include "tests/support/test_scene.h"
 
@@ -248,6 +249,28 @@ TEST_F(AuctionScene, RestartingOrClosingAtTheEndOfARoundSettlesNothing) {
         EXPECT_EQ(controller().round, 0);
         for (const auto& player : controller().players) EXPECT_EQ(player->points, 0);
     }
+}
+
+TEST_F(AuctionScene, TheWinScreenCheersTheBoyAndAsksAnyOtherWinnerWhatNext) {
+    using Result = WinScreen::Result;
+    WinScreen& screen = *game.winScreen;
+    std::vector<Result> results;
+    const auto answer = [&](Result result) { results.push_back(result); };
+
+    // The boy is known by his name, whoever steers him.
+    const Player boy(controller(), kBoy, "boy", false);
+    screen.PlayWinner(boy, answer);
+    ASSERT_TRUE(scene.RunUntil([&] { return !results.empty(); }));
+    EXPECT_EQ(results, std::vector{Result::Win});
+    EXPECT_FALSE(screen.node().active());
+
+    screen.PlayWinner(*controller().players.at(2), answer);
+    ASSERT_TRUE(scene.RunUntil([&] { return screen.canvas->active(); }));
+    screen.ExitClick();
+    screen.RestartClick();
+    scene.Run(10);
+    EXPECT_EQ(results, (std::vector{Result::Win, Result::Exit}));
+    EXPECT_FALSE(screen.node().active());
 }
 
 TEST(AuctionCard, FliesToTheWinnerAndIsBackInPlaceOnceTheTutorialHasEnded) {

@@ -93,7 +93,10 @@ TEST_F(FoxMatch, TheComputersGeeseKeepTheirWallClosed) {
 TEST_F(FoxMatch, TheFoxOpensAgainAfterARestart) {
     game.StartGame();
     AwaitFox();
+    int restarts = 0;
+    game.boardGame->onRestart.Add([&] { ++restarts; });
     game.OnRestartClick();
+    EXPECT_EQ(restarts, 3);
     EXPECT_EQ(fox().p.z, 7);
     AwaitFox();
     EXPECT_EQ(fox().p.z, 6);

@@ -20,7 +20,7 @@ std::string Field(std::string_view row) {
   with:
     pieces:
       - kind: Dog
-        look: {name: Hound, DogRenderer: {animator: .}, Animator: {states: {idle_R: right, idle_L: null}}}
+        look: {name: Hound, DogRenderer: {animator: .}, Animator: {states: {cheer: Win, idle_R: right, idle_L: null}}}
       - kind: Sheep
         look: {name: Ewe, SheepRenderer: {animator: .}, Animator: {states: {dance: win, graze: v, idle: null}}}
       - {each: {other: [SheepGoal, Block]}, kind: $other, look: {name: Picture, CellRendererBase: {}}}
@@ -72,6 +72,7 @@ TEST(SheepPuzzle, TheLastSheepHomeStartsACelebrationThatARestartCannotStop) {
     EXPECT_EQ(shows("graze"), 1);
     scene.Run(3.5);
     EXPECT_EQ(shows("dance"), 1);
+    EXPECT_EQ(shows("cheer"), 1);
     EXPECT_FALSE(outcome);
     scene.Run(0.4);
     EXPECT_EQ(outcome, 0);

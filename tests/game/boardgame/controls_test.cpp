@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/boardgame/controls/game_pad_select_control.h"
+#include "game/minigames/board/crystal_cave/dragon_gamepad_controls.h"
 #include "tests/game/boardgame/board_scene.h"
 
 namespace Vesk::MiniGames::GraphGame {
@@ -42,14 +43,19 @@ TEST(PointerControls, PlayTheMoveThatTheGestureMeans) {
     }
 }
 
-TEST(StickControls, RepeatEveryHalfSecond) {
-    for (const char* control :
-         {"ButtonControl: {}", "GamePadSingleCharControl: {}", "GamePadMultiCharArrowMoveControl: {}"}) {
+TEST(StickControls, RepeatEveryHalfSecondAndSteerOnlyTheirOwnSidesPiece) {
+    // -1 is a control for every side's turn, but the side's one piece is nobody's; the arrows play whatever can move.
+    for (const auto& [control, square] : {std::pair{"ButtonControl: {}", Int3(3, 0, 0)},
+                                          {"GamePadSingleCharControl: {}", Int3(3, 0, 0)},
+                                          {"GamePadMultiCharArrowMoveControl: {}", Int3(3, 0, 0)},
+                                          {"ButtonControl: {player: -1}", Int3(0, 0, 0)},
+                                          {"GamePadSingleCharControl: {player: -1}", Int3(0, 0, 0)},
+                                          {"GamePadMultiCharArrowMoveControl: {player: -1}", Int3(3, 0, 0)}}) {
         BoardScene scene("a . . . . .", With(control));
         scene.Run(1);
         scene.Push({1, 0}, 1.2);
         scene.Settle();
-        EXPECT_EQ(scene.Square(), Int3(3, 0, 0)) << control;
+        EXPECT_EQ(scene.Square(), square) << control;
     }
 }
 
@@ -97,6 +103,24 @@ TEST(GamePadSelectControl, ConfirmingOnAPieceWithoutMovesLeavesThePadAlive) {
     scene.Press(PadButton::South);
     scene.Press(PadButton::South);
     EXPECT_EQ(scene.Find<GamePadSelectControl>().state, State::TakeAction);
+}
+
+TEST(DragonGamepadControls, SlideOnceUntilTheStickIsNearlyBackInTheMiddle) {
+    BoardScene scene("a . . . .", With("DragonGamepadControls: {backToActionsAfterAction: true}"));
+    auto& control = scene.Find<DragonCave::DragonGamepadControls>();
+    scene.TakePad();
+    scene.Push({1, 0});
+    ASSERT_TRUE(control.selectedDescriptor);
+    scene.pad->SetStick({1, 0});
+    scene.Frames();
+    scene.Settle();
+    // The held stick comes back for a frame, as far as the pad reports after its dead zone.
+    for (const auto& [back, square] : {std::pair{0.35f, Int3(1, 0, 0)}, {0.25f, Int3(2, 0, 0)}}) {
+        control.OnMovementEvent(control.layer, {back, 0});
+        scene.Frames();
+        scene.Settle();
+        EXPECT_EQ(scene.Square(), square) << "back to " << back;
+    }
 }
 
 }  // namespace

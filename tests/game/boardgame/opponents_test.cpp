@@ -62,6 +62,38 @@ TEST(MiniMax, AnswersAsAnUnprunedSearchDoes) {
     }
 }
 
+/// The moves a search of two plies tries: every reply to every move, unless a reply wins outright.
+int MovesTriedAtTwoPlies(const RaceBoard& board) {
+    int tried = 0;
+    for (const BoardAction& move : board.GetLegalMoves()) {
+        ++tried;
+        const RaceBoard after = After(board, move);
+        if (after.state->win && after.state->winner == board.currentPlayer()) break;
+        const int outright = after.currentPlayer() > 0 ? INT_MIN : INT_MAX;
+        for (const BoardAction& reply : after.GetLegalMoves()) {
+            ++tried;
+            if (After(after, reply).Score() == outright) break;
+        }
+    }
+    return tried;
+}
+
+TEST(MiniMax, SearchesEachMoveInTheWholeWindow) {
+    TestScene scene;
+    Log::SetConsoleLevel(Log::Level::Error);
+    std::string counted;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line.find("Count : ") != std::string_view::npos) counted = line.substr(line.find("Count : "));
+    });
+    Random random(7);
+    for (int position = 0; position < 100; ++position) {
+        RaceBoard board = RandomPosition(random);
+        if (board.GetLegalMoves().empty()) continue;
+        ASSERT_TRUE(MiniMaxMoveMaker(2).Search(board));
+        ASSERT_EQ(counted, fmt::format("Count : {}", MovesTriedAtTwoPlies(board))) << "position " << position;
+    }
+}
+
 TEST(MonteCarlo, RepeatsItselfForOneSeedAndSeesAWin) {
     Random random(9);
     for (int position = 0; position < 10; ++position) {

@@ -89,6 +89,11 @@ TEST_F(Television, TheStickSteersOnceForEachFirmPush) {
         stick.OnMovement(stick.layer, push);
         EXPECT_EQ(pushes, total) << push.y;
     }
+    // Near the middle the stick is at rest, even under a threshold set lower.
+    stick.stickThreshold = 0.2f;
+    stick.OnMovement(stick.layer, {0, -0.3f});
+    stick.OnMovement(stick.layer, {0, -0.3f});
+    EXPECT_EQ(pushes, 2);
 }
 }  // namespace
 

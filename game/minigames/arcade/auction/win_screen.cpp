@@ -13,6 +13,13 @@ using Tarnwick::ClipRefs::WrapMode;
 using Tarnwick::Controls::InputLayer;
 using Tarnwick::Controls::InputLayerManager;
 
+namespace {
+
+/// The one winner who is only cheered: the player's own seat.
+constexpr std::string_view kBoy = "boy";
+
+}  // namespace
+
 PLATFORM_TYPE(WinScreen, Component);
 
 void WinScreen::Describe(Type<WinScreen>& type) {
@@ -41,7 +48,7 @@ std::string WinScreen::Sequence(std::string_view ending) const {
 Routine WinScreen::Celebrate() {
     winClip->Show();
     if (player->index < std::ssize(winScreenAudio)) winScreenAudio[player->index]->Play();
-    if (player->playerControlled) {
+    if (player->name == kBoy) {
         canvas->SetActive(false);
         co_await winClip->PlaySeqDo(Sequence(""));
         Finish(Result::Win);
@@ -52,10 +59,14 @@ Routine WinScreen::Celebrate() {
     winClip->SetSequence(Sequence("_loop"), true, WrapMode::Loop);
 }
 
-void WinScreen::Choose(Result result) {
+void WinScreen::RestartClick() {
     if (std::exchange(hiding, true)) return;
     if (!node().activeInHierarchy()) return Hide();
-    Start(Leave(result));
+    Start(Leave(Result::Restart));
+}
+
+void WinScreen::ExitClick() {
+    if (!std::exchange(hiding, true)) Start(Leave(Result::Exit));
 }
 
 Routine WinScreen::Leave(Result result) {

@@ -26,14 +26,14 @@ public:
     std::function<void(Result)> onDone;
 
     void PlayWinner(const Player& winner, std::function<void(Result)> done);
-    void RestartClick() { Choose(Result::Restart); }
-    void ExitClick() { Choose(Result::Exit); }
+    /// On a screen that is no longer shown it only takes the screen away.
+    void RestartClick();
+    void ExitClick();
     /// Takes the screen away at once, without an answer.
     void Dismiss();
 
 private:
     Routine Celebrate();
-    void Choose(Result result);
     Routine Leave(Result result);
     void Finish(Result result);
     void Hide();

@@ -14,6 +14,8 @@ namespace {
 using namespace GraphGame;
 using Tarnwick::Controls::ControlsSettings;
 
+/// Nearer the middle than this the stick has been let go; a crystal's stick comes back further than a pawn's.
+constexpr float kRestLength = 0.3f;
 constexpr float kPushedLength = 0.5f;
 /// The cosine of the widest angle between the stick and a move that it means.
 constexpr float kLeastFit = 0.7f;
@@ -42,7 +44,7 @@ void DragonGamepadControls::DisableControls() {
 
 void DragonGamepadControls::OnMovementEvent(InputLayer eventLayer, Vec2 stick) {
     if (!ControlsSettings::isGamePadKeyboard() || !Hears(eventLayer)) return;
-    if (glm::length(stick) < Tarnwick::Controls::StickRepeat::kRestLength) {
+    if (glm::length(stick) < kRestLength) {
         shouldGoBackToActionsAfterAction = false;
         toggleTime.Reset();
         return;

@@ -51,9 +51,13 @@ void FoxGameController::CloseGame() {
 
 void FoxGameController::OnRestartClick() {
     if (inFinish || !gameOn || boardGame->board->state->over) return;
+    // The board is restarted three times over: by the HUD's own handling, by the reset, and by the start, the only
+    // one of them that asks the fox to open.
+    VSBoardMinigame::OnRestartClick();
+    ResetGame();
     ++counter;
     gameOn = false;
-    StartGame();  // A mere reset would not ask the fox to open.
+    StartGame();
 }
 
 void FoxGameController::OnInfoClick() {

@@ -3,6 +3,7 @@
 #include "framework/core/services/analytics/analytics_manager.h"
 #include "framework/presentation/cameras/popup_cam.h"
 #include "game/boardgame/scene/game_board.h"
+#include "game/boardgame/sheep/dog_renderer.h"
 #include "game/boardgame/sheep/dog_renderer_flimmer.h"
 #include "game/boardgame/sheep/sheep_renderer.h"
 #include "platform/audio/sound_emitter.h"
@@ -84,7 +85,9 @@ void SukobanGameController::Celebrate() {
     if (winAudio) winAudio->Play();
     AnalyticsMan::Send("SokobanEnd");
     for (SheepRenderer* sheep : gameBoard->node().FindAllBelow<SheepRenderer>()) sheep->SetWin(true);
+    // A dog may be drawn either way, and either kind celebrates.
     for (DogRendererFlimmer* dog : gameBoard->node().FindAllBelow<DogRendererFlimmer>()) dog->SetWin(true);
+    for (DogRenderer* dog : gameBoard->node().FindAllBelow<DogRenderer>()) dog->SetWin(true);
 }
 
 }  // namespace Vesk::MiniGames::GraphGame

@@ -25,12 +25,19 @@ void GamepadMoveControl::Describe(Type<GamepadMoveControl>& type) {
 }
 
 void GamepadMoveControl::OnCreate() {
-    if (auto* input = InputControllerManager::S()) input->onMovementEvent.Add(this, &GamepadMoveControl::OnMovement);
+    auto* input = InputControllerManager::S();
+    if (!input) return;
+    input->onActionCommand.Add(this, &GamepadMoveControl::OnActionCommand);
+    input->onMovementEvent.Add(this, &GamepadMoveControl::OnMovement);
 }
 
 void GamepadMoveControl::OnMovement(InputLayer eventLayer, Vec2 stick) {
     if (!miniGame->gameOn || eventLayer != layer) return;
-    if (glm::length(stick) < kRestLength) inAction = false;
+    // A stick near the middle only re-arms, whatever the threshold: a push begins beyond it.
+    if (glm::length(stick) < kRestLength) {
+        inAction = false;
+        return;
+    }
 
     const bool across = std::abs(stick.x) > std::abs(stick.y);
     const float push = across ? stick.x : stick.y;
@@ -42,5 +49,7 @@ void GamepadMoveControl::OnMovement(InputLayer eventLayer, Vec2 stick) {
         push > 0 ? OnMoveUp() : OnMoveDown();
     }
 }
+
+void GamepadMoveControl::OnActionCommand(InputLayer /*eventLayer*/, ActionCommand /*command*/) {}
 
 }  // namespace Vesk::MiniGames::DriverMap

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/declarations.h"
+#include "framework/input/action_command.h"
 #include "framework/input/input_layer.h"
 
 namespace Vesk::MiniGames::DriverMap {
@@ -22,6 +23,8 @@ public:
     bool inAction = false;
 
     void OnMovement(Tarnwick::Controls::InputLayer eventLayer, Vec2 stick);
+    /// The buttons play no part; only the stick steers.
+    void OnActionCommand(Tarnwick::Controls::InputLayer eventLayer, Tarnwick::Controls::ActionCommand command);
 
 protected:
     void OnCreate() override;
