@@ -262,7 +262,7 @@ void GamePadSelectControl::OnTurnOver() {
     state = pieceInHand ? State::TakeAction : State::SelectPawn;
     myActions = board.GetLegalMoves();
     if (!singlePawnMode && selectLastCell && lastCell) selectedDescriptor = HasMoves(*lastCell) ? lastCell : nullptr;
-    if (selectedDescriptor && selectedDescriptor->player != SideOf(*gameBoard, player)) selectedDescriptor = nullptr;
+    if (selectedDescriptor && selectedDescriptor->player != player) selectedDescriptor = nullptr;
     if (singlePawnMode || !selectedDescriptor) {
         if (!gameBoard->node().activeInHierarchy()) return;
         selectedDescriptor = FirstPieceWithMoves();
@@ -323,8 +323,7 @@ void GamePadSelectControl::MoveSelection(Int3 dir) {
 
 CellDescriptor* GamePadSelectControl::NextPiece(CellDescriptor* from, Int3 dir) const {
     auto candidates = gameBoard->descriptors();
-    std::erase_if(candidates,
-                  [this](const CellDescriptor* piece) { return piece->player != SideOf(*gameBoard, player); });
+    std::erase_if(candidates, [this](const CellDescriptor* piece) { return piece->player != player; });
     switch (selectPieceMode) {
         case SelectPieceMode::ClosestInDirection:
             std::erase_if(candidates, [this](const CellDescriptor* piece) { return !HasMoves(*piece); });
@@ -348,7 +347,7 @@ void GamePadSelectControl::ToggleSelection(int direction) {
 std::vector<CellDescriptor*> GamePadSelectControl::options() const {
     auto pieces = gameBoard->descriptors();
     std::erase_if(pieces, [this](const CellDescriptor* piece) {
-        return !piece->cell->playerControlled() || piece->player != SideOf(*gameBoard, player);
+        return !piece->cell->playerControlled() || piece->player != player;
     });
     return pieces;
 }

@@ -20,10 +20,6 @@ const Cell* FirstPieceOf(const GameBoard& gameBoard, int player) {
     return pieces.empty() ? nullptr : pieces.front();
 }
 
-int SideOf(const GameBoard& gameBoard, int player) {
-    return player < 0 ? gameBoard.turn() : player;
-}
-
 void GraphGameControl::Describe(Type<GraphGameControl>& type) {
     type.Field("minigame", &GraphGameControl::minigame)
         .Field("gameBoard", &GraphGameControl::gameBoard)

@@ -8,11 +8,9 @@
 namespace Vesk::MiniGames::GraphGame {
 
 /// Whether a control of this side may act: the board is loaded, its game is not over, and it is that side's turn.
-/// `player` -1 acts for every side.
+/// `player` -1 acts on every side's turn. Being nobody's side it owns no piece, so it only plays the moves that the
+/// rules list for the side to move.
 bool MayMove(const GameBoard* gameBoard, int player);
-
-/// Whose pieces a control of this `player` takes: for -1, those of the side to move.
-int SideOf(const GameBoard& gameBoard, int player);
 
 /// The first piece of this player; null when there is none. -1 is nobody's side, so it has none.
 const Cell* FirstPieceOf(const GameBoard& gameBoard, int player);

@@ -23,7 +23,7 @@ void MouseGameControl::Describe(Type<MouseGameControl>& type) {
 
 CellDescriptor* MouseGameControl::GetHovered(Int3 h) const {
     for (CellDescriptor* piece : gameBoard->GetDescriptors(h, true)) {
-        if (piece->cell->playerControlled() && piece->cell->playerIndex == SideOf(*gameBoard, player)) return piece;
+        if (piece->cell->playerControlled() && piece->cell->playerIndex == player) return piece;
     }
     return nullptr;
 }

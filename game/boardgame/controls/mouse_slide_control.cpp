@@ -67,7 +67,7 @@ void MouseSlideControl::ReadArrowKeys() {
 }
 
 bool MouseSlideControl::IsOwn(const CellDescriptor& piece) const {
-    return piece.cell->playerControlled() && piece.cell->playerIndex == SideOf(*gameBoard, player);
+    return piece.cell->playerControlled() && piece.cell->playerIndex == player;
 }
 
 CellDescriptor* MouseSlideControl::PieceAt(Int3 square) const {

@@ -14,6 +14,7 @@ std::string With(std::string_view control) {
 }
 
 TEST(PointerControls, PlayTheMoveThatTheGestureMeans) {
+    // A control of player -1 plays on every side's turn, but has no piece of its own to take.
     struct Case {
         const char* control;
         Vec2 from;
@@ -23,12 +24,14 @@ TEST(PointerControls, PlayTheMoveThatTheGestureMeans) {
     for (const auto& [control, from, to, square] : {
              Case{"MouseClickControl: {gameBoard: Board}", {0, 1}, {0, 1}, {0, 1, 0}},
              Case{"MouseClickControl: {gameBoard: Board}", {2, 0}, {2, 0}, {0, 0, 0}},
-             Case{"MouseGameControl: {gameBoard: Board}", {0, 0}, {1.2, 0.1}, {1, 0, 0}},
-             Case{"MouseGameControl: {gameBoard: Board}", {0, 0}, {2, 0}, {0, 0, 0}},
+             Case{"MouseGameControl: {gameBoard: Board, player: 0}", {0, 0}, {1.2, 0.1}, {1, 0, 0}},
+             Case{"MouseGameControl: {gameBoard: Board, player: 0}", {0, 0}, {2, 0}, {0, 0, 0}},
+             Case{"MouseGameControl: {gameBoard: Board}", {0, 0}, {1.2, 0.1}, {0, 0, 0}},
              Case{"MouseSlideControl: {}", {0, 0}, {0.1, 0.3}, {0, 1, 0}},
              Case{"MouseSlideControl: {useRayTrace: true}", {0, 0}, {0.3, 0}, {1, 0, 0}},
              Case{"MouseSlideControl: {useRayTrace: true}", {-2, -2}, {-1, -2}, {0, 0, 0}},
              Case{"MouseSlideControl: {}", {0, 0}, {-1, 0}, {0, 0, 0}},
+             Case{"MouseSlideControl: {player: -1}", {0, 0}, {0.1, 0.3}, {0, 0, 0}},
              Case{"MouseSlideControlFrogMiniGame: {}", {0, 1}, {0.4, 1}, {1, 0, 0}},
          }) {
         BoardScene scene(". . .\\na . .", With(control));
