@@ -105,6 +105,9 @@ TEST_F(Remapping, ALayoutSwitchLastsAndAnUnknownLayoutLeavesThePadWithoutItsMaps
     EXPECT_EQ(entry()->layoutName(), "UNKNOWN");
     EXPECT_EQ(CommandOf(PadButton::South), "");
     EXPECT_THAT(Prefs::GetString(PersistentPlayerSettings::kKey), HasSubstr(R"({"layoutId":-1})"));
+    Restart();
+    EXPECT_EQ(entry()->layoutName(), "UNKNOWN");
+    EXPECT_EQ(CommandOf(PadButton::South), "USE") << "no layout -1 is found, so the default maps stay";
     scene->input().RemapJP(false);
     EXPECT_EQ(entry()->layoutName(), "Default");
     EXPECT_EQ(CommandOf(PadButton::South), "USE");
