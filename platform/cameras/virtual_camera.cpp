@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+PLATFORM_TYPE(HardLockToTarget, Component);
 PLATFORM_TYPE(VirtualCamera, Component);
 
 namespace {
@@ -17,6 +18,10 @@ float Damped(float from, float to, float damping, float seconds) {
 }
 
 }  // namespace
+
+void HardLockToTarget::Describe(Type<HardLockToTarget>& type) {
+    type.Field("damping", &HardLockToTarget::damping).ShortForm("damping");
+}
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("priority", &VirtualCamera::priority)
@@ -56,7 +61,11 @@ void VirtualCamera::Update(const CameraState& output, float seconds) {
 
 void VirtualCamera::Frame(CameraState& state, float seconds) {
     state.rotation = node().rotation();
-    state.position = TrackSubject(seconds) - node().forward() * distance;
+    if (const auto* lock = node().Get<HardLockToTarget>(); lock && lock->enabled()) {
+        state.position = TrackSubject(Vec3(lock->damping), seconds);
+    } else {
+        state.position = TrackSubject(damping, seconds) - node().forward() * distance;
+    }
     state.fieldOfView = fieldOfView;
     state.orthographicSize = orthographicSize;
     if (dolly) state.orthographicSize = std::abs(state.position.z) * std::tan(Radians(fieldOfView) / 2);
@@ -74,11 +83,11 @@ void VirtualCamera::RunExtensions(CameraStage stage, CameraState& state, float s
     }
 }
 
-Vec3 VirtualCamera::TrackSubject(float seconds) {
+Vec3 VirtualCamera::TrackSubject(Vec3 lag, float seconds) {
     const Vec3 subject = follow ? follow->position() + followOffset : node().position();
     if (!framed) framed = subject;
     for (int axis = 0; axis < 3; ++axis) {
-        (*framed)[axis] = Damped((*framed)[axis], subject[axis], damping[axis], seconds);
+        (*framed)[axis] = Damped((*framed)[axis], subject[axis], lag[axis], seconds);
     }
     return *framed;
 }

@@ -9,6 +9,15 @@
 
 namespace Platform {
 
+/// Beside a `VirtualCamera`: the camera stands on what it follows itself, not `distance` before it, and catches up
+/// over `damping` seconds on every axis in place of the camera's own damping.
+class HardLockToTarget : public Component {
+public:
+    static void Describe(Type<HardLockToTarget>& type);
+
+    float damping = 0;
+};
+
 /// A shot. It frames its own node, or the one it follows; a `CameraBrain` shows it through a real camera.
 class VirtualCamera : public Component {
 public:
@@ -48,7 +57,7 @@ protected:
     void RunExtensions(CameraStage stage, CameraState& state, float seconds);
 
 private:
-    Vec3 TrackSubject(float seconds);
+    Vec3 TrackSubject(Vec3 lag, float seconds);
     void KeepWithinLimits(CameraState& state) const;
 
     CameraState state_;

@@ -94,12 +94,13 @@ template <class P>
 struct Passed {
     using Kind = OperationInfo::Parameter;
     static constexpr bool kText = std::is_same_v<P, std::string> || std::is_same_v<P, std::string_view>;
-    static constexpr Kind kKind = std::is_same_v<P, bool>       ? Kind::Bool
-                                  : std::is_integral_v<P>       ? Kind::Int
-                                  : std::is_floating_point_v<P> ? Kind::Float
-                                  : std::is_enum_v<P>           ? Kind::Enum
-                                  : kText                       ? Kind::Text
-                                                                : Kind::Object;
+    static constexpr Kind kKind = std::is_same_v<P, bool>    ? Kind::Bool
+                                  : std::is_same_v<P, int>   ? Kind::Int
+                                  : std::is_same_v<P, float> ? Kind::Float
+                                  : std::is_arithmetic_v<P>  ? Kind::Number
+                                  : std::is_enum_v<P>        ? Kind::Enum
+                                  : kText                    ? Kind::Text
+                                                             : Kind::Object;
 
     static decltype(auto) From(const Argument& argument) {
         if constexpr (kText) {

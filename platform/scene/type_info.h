@@ -29,7 +29,8 @@ public:
 
 /// An operation that scenes and timelines may call by name. It takes one argument or none.
 struct OperationInfo {
-    enum class Parameter { None, Bool, Int, Float, Text, Enum, Object };
+    /// `Int` and `Float` are those two types alone; `Number` is any other, such as a double or a long.
+    enum class Parameter { None, Bool, Int, Float, Text, Enum, Object, Number };
 
     std::string_view name;
     Parameter parameter = Parameter::None;

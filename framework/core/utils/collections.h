@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <compare>
 #include <functional>
 #include <iterator>
 #include <ranges>
@@ -49,15 +50,39 @@ int IndexOf(const Range& list, Test test) {
     return match == std::ranges::end(list) ? -1 : static_cast<int>(std::distance(std::ranges::begin(list), match));
 }
 
-/// Of equal keys the first wins. Each key is worked out once.
-template <class Range, class KeyOf, class Less = std::less<>>
-std::ranges::range_value_t<Range> MinBy(const Range& source, KeyOf keyOf, Less less = {}) {
+namespace Detail {
+
+/// A function pointer or `std::function` that was given none.
+template <class Callable>
+bool HoldsNothing(const Callable& callable) {
+    if constexpr (std::is_pointer_v<Callable> || std::is_member_pointer_v<Callable>) {
+        return callable == nullptr;
+    } else if constexpr (requires { callable.target_type(); }) {
+        return !callable;
+    } else {
+        return false;
+    }
+}
+
+}  // namespace Detail
+
+/// The element with the smallest key: one whose key `compare` finds below the best so far (a result below 0) takes
+/// its place, so of equal keys the first wins. Each key is worked out once. A comparer that holds none compares as
+/// the default does. Throws `std::invalid_argument` naming a selector that holds none, and `std::logic_error` for an
+/// empty source.
+template <class Range, class KeyOf, class Compare = std::compare_three_way>
+std::ranges::range_value_t<Range> MinBy(const Range& source, KeyOf keyOf, Compare compare = {}) {
+    if (Detail::HoldsNothing(keyOf)) throw std::invalid_argument("selector");
     auto best = std::ranges::begin(source);
     if (best == std::ranges::end(source)) throw std::logic_error("Sequence contains no elements");
     auto bestKey = std::invoke(keyOf, *best);
+    const auto before = [&compare](const auto& key, const auto& other) {
+        return Detail::HoldsNothing(compare) ? std::compare_three_way{}(key, other) < 0
+                                             : std::invoke(compare, key, other) < 0;
+    };
     for (auto element = std::next(best); element != std::ranges::end(source); ++element) {
         auto key = std::invoke(keyOf, *element);
-        if (!less(key, bestKey)) continue;
+        if (!before(key, bestKey)) continue;
         best = element;
         bestKey = std::move(key);
     }
@@ -68,6 +93,7 @@ std::ranges::range_value_t<Range> MinBy(const Range& source, KeyOf keyOf, Less l
 template <class Range, class Convert>
 auto Select(const Range& list, Convert convert) {
     std::vector<decltype(convert(0, *std::ranges::begin(list)))> converted;
+    if constexpr (std::ranges::sized_range<const Range>) converted.reserve(std::ranges::size(list));
     for (const auto& element : list) converted.push_back(convert(static_cast<int>(converted.size()), element));
     return converted;
 }
@@ -91,11 +117,17 @@ void Swap(List& list, int index1, int index2 = -1) {
     std::swap(list.at(index1), list.at(index2 == -1 ? std::ssize(list) - 1 - index1 : index2));
 }
 
-/// Reverses what lies from `startIndex` on.
+/// Reverses what lies from `startIndex` on: exchanges the elements at `startIndex` + k and the k-th from the end, for
+/// each k below half the count from `startIndex`. An index outside the list throws `std::out_of_range`, so a start of
+/// -1 fails on a list with elements in it and does nothing on an empty one.
 template <class List>
 void SwapElements(List& list, int startIndex = 0) {
-    if (startIndex < 0) throw std::out_of_range("the start lies before the list");
-    std::ranges::reverse(list | std::views::drop(startIndex));
+    const auto count = static_cast<int>(std::size(list));
+    const auto at = [&list](int index) -> decltype(auto) {
+        if (index < 0 || index >= static_cast<int>(std::size(list))) throw std::out_of_range("outside the list");
+        return list[static_cast<std::size_t>(index)];
+    };
+    for (int k = 0; k < (count - startIndex) / 2; ++k) std::swap(at(startIndex + k), at(count - 1 - k));
 }
 
 template <class List>

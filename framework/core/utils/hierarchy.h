@@ -129,6 +129,9 @@ inline bool HasLayer(unsigned mask, int layer) {
 inline bool HasLayer(unsigned mask, const Node& node) {
     return HasLayer(mask, node.layer());
 }
+inline bool HasLayer(const Node& node, unsigned mask) {
+    return HasLayer(mask, node.layer());
+}
 
 /// Upwards first, then downwards.
 template <class T>

@@ -9,7 +9,7 @@ namespace Tarnwick::Utils {
 namespace {
 
 /// In the order of `OperationInfo::Parameter`.
-constexpr std::array kParameterNames{"", "bool", "int", "float", "text", "enumeration", "object"};
+constexpr std::array kParameterNames{"", "bool", "int", "float", "text", "enumeration", "object", "number"};
 
 }  // namespace
 

@@ -17,7 +17,7 @@ void SwitchLayout(int playerId, ControllerType controllerType, int controllerId,
         Log::Error("No settings found for Map Category {}", categoryName);
         return;
     }
-    if (!entry->setLayoutName(layoutName)) return;
+    entry->setLayoutName(layoutName);
 
     if (player->FindController(controllerType, controllerId)) {
         const int categoryId = InputMapping::Get().config().FindCategory(categoryName)->id;

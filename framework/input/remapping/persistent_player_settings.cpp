@@ -35,15 +35,11 @@ std::string Entry::layoutName() const {
     return layout ? layout->name : "UNKNOWN";
 }
 
-bool Entry::setLayoutName(std::string_view name) {
-    if (!InputMapping::Get().isReady()) return false;
+void Entry::setLayoutName(std::string_view name) {
+    if (!InputMapping::Get().isReady()) return;
     const MapLayout* layout = Config().FindLayout(controllerType, name);
-    if (!layout) {
-        Log::Error("{} is not a valid {} Layout name.", name, EnumName(controllerType));
-        return false;
-    }
-    layoutId = layout->id;
-    return true;
+    if (!layout) Log::Error("{} is not a valid {} Layout name.", name, EnumName(controllerType));
+    layoutId = layout ? layout->id : kNoLayout;
 }
 
 Json Entry::ToJson() const {

@@ -22,11 +22,15 @@ public:
         explicit ControllerMapSettings(ControllerType controllerType, int layoutId = 0)
             : layoutId(layoutId), controllerType(controllerType) {}
 
+        /// What an unknown layout name is stored as.
+        static constexpr int kNoLayout = -1;
+
         int layoutId;
 
         std::string layoutName() const;
-        /// An unknown name is logged, changes nothing and answers false.
-        bool setLayoutName(std::string_view name);
+        /// An unknown name is logged and stored as -1, which names no layout. Nothing happens while the library is not
+        /// ready.
+        void setLayoutName(std::string_view name);
         Json ToJson() const;
 
     private:

@@ -8,16 +8,6 @@
 #include "platform/scene/type.h"
 
 namespace Tarnwick::PnC::Inventory {
-namespace {
-
-int FirstNumberIn(std::string_view text) {
-    int number = 0;
-    const auto start = text.find_first_of("0123456789");
-    if (start != std::string_view::npos) std::from_chars(text.data() + start, text.data() + text.size(), number);
-    return number;
-}
-
-}  // namespace
 
 PLATFORM_TYPE(InventoryItem, Component);
 
@@ -36,7 +26,17 @@ void InventoryItem::Describe(Type<InventoryItem>& type) {
 
 void InventoryItem::OnCreate() {
     if (!cursorSprite) cursorSprite = inventorySprite;
-    if (cursorSprite) itemNumber = FirstNumberIn(cursorSprite->name());
+    itemNumber = cursorNumber().value_or(0);
+}
+
+std::optional<int> InventoryItem::cursorNumber() const {
+    if (!cursorSprite) return std::nullopt;
+    const std::string_view name = cursorSprite->name();
+    const auto start = name.find_first_of("0123456789");
+    if (start == std::string_view::npos) return std::nullopt;
+    int number = 0;
+    std::from_chars(name.data() + start, name.data() + name.size(), number);
+    return number;
 }
 
 void InventoryItem::OnFirstFrame() {

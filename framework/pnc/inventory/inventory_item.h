@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/core/declarations.h"
@@ -24,7 +25,7 @@ public:
     /// The bag makes no show of picking it up.
     bool implicitItem = false;
 
-    /// The first number in the cursor sprite's name; 0 when there is none.
+    /// `cursorNumber()` as the item woke; 0 when there is none.
     int itemNumber = 0;
     Ref<Inventory> inventory;
 
@@ -33,6 +34,8 @@ public:
     virtual bool dropped() const { return dropped_; }
     bool inInventory() const { return taken() && !dropped(); }
     bool selected() const;
+    /// The first run of digits in the cursor sprite's name, read as a number; none without digits or sprite.
+    std::optional<int> cursorNumber() const;
 
     virtual void Pickup();
     virtual void Drop();

@@ -4,6 +4,17 @@
 #include "platform/scene/type.h"
 
 namespace Tarnwick::Flimmers {
+namespace {
+
+/// The first puppet below the node, not counting the node itself.
+Puppet* FirstInChildren(const Node& node, Search search) {
+    for (const Node* child : node.children()) {
+        if (auto* puppet = child->FindBelow<Puppet>(search)) return puppet;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 PLATFORM_TYPE(FlimmerAnimatorLayerChanger, Component);
 
@@ -14,10 +25,9 @@ void FlimmerAnimatorLayerChanger::Describe(Type<FlimmerAnimatorLayerChanger>& ty
 }
 
 void FlimmerAnimatorLayerChanger::SetSortingOrder(int value, std::string_view) {
-    if (!flimmerAnimator) return;
-    // Also when the puppet has that order already, or the next frame would bring an older wish back.
+    if (!flimmerAnimator || flimmerAnimator->sortingOrder == value) return;
     currentLayer_ = value;
-    flimmerAnimator->sortingOrder = value;
+    flimmerAnimator->sortingOrder = value;  // a puppet draws in its new order without being reloaded
 }
 
 Json FlimmerAnimatorLayerChanger::ToDict() const {
@@ -32,7 +42,8 @@ void FlimmerAnimatorLayerChanger::FromDict(const Json& record) {
 void FlimmerAnimatorLayerChanger::OnCreate() {
     if (!root) root = &node();
     currentLayer_ = kUnsetOrder;
-    flimmerAnimator = root->FindBelow<Puppet>();
+    flimmerAnimator = FirstInChildren(*root, Search::Active);
+    objectsManager = FirstInChildren(node(), Search::IncludeInactive);
 }
 
 void FlimmerAnimatorLayerChanger::OnFrame() {
@@ -40,7 +51,8 @@ void FlimmerAnimatorLayerChanger::OnFrame() {
 }
 
 void FlimmerAnimatorLayerChanger::OnDestroy() {
-    if (flimmerAnimator) flimmerAnimator->Clear();
+    if (objectsManager) objectsManager->Clear();
+    if (flimmerAnimator) flimmerAnimator->textureSource = nullptr;
     flimmerAnimator = nullptr;
     root = nullptr;
 }

@@ -21,9 +21,12 @@ public:
 
     static void Describe(Type<FlimmerAnimatorLayerChanger>& type);
 
-    /// The puppet is looked for from here; the component's own node unless given.
+    /// The puppet is looked for below here; the component's own node unless given.
     Ref<Node> root;
+    /// The first active puppet below `root`.
     Ref<Puppet> flimmerAnimator;
+    /// The first puppet below the component's own node, active or not: the one whose parts and textures go with it.
+    Ref<Puppet> objectsManager;
 
     int currentLayer() const { return currentLayer_; }
     /// Takes effect in the next frame.

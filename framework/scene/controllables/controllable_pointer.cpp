@@ -45,7 +45,7 @@ void ControllablePointer::RunCommand(const ControllableCommand& command) {
         case PendingMarker: ShowGraphics(false); return PlaceAt(command.marker);
         case WalkToMarker:
             Appear();
-            if (command.marker && !(autowalk_ && walkTarget == command.marker->position())) WalkTo(command.marker, {});
+            if (command.marker) WalkTo(command.marker, {});
             return;
         case JumpToPosition: Appear(); return node().setPosition(command.position);
         default: return;
@@ -79,7 +79,7 @@ void ControllablePointer::StopWalking() {
 
 void ControllablePointer::WalkTo(Vec3 worldPoint, Callback onDone) {
     autowalk_ = true;
-    walkTarget = worldPoint;
+    ++serial;
     Start(WalkToDo(worldPoint, std::move(onDone)));
 }
 
@@ -98,6 +98,7 @@ Routine ControllablePointer::WalkToDo(Vec3 target, Callback onDone) {
     node().setPosition(target);
     autowalk_ = false;
     if (onDone) onDone();
+    co_await NextFrame();
 }
 
 }  // namespace Tarnwick::PnC::Controllables

@@ -43,7 +43,6 @@ private:
 
     int serial = 0;
     bool autowalk_ = false;
-    Vec3 walkTarget{0};
 };
 
 /// A pointer that is drawn as a hand.

@@ -250,6 +250,7 @@ void AgentWalker::Follow(const PnC::Controllables::Controllable* follow) {
     const Vec3 leader = follow->position();
     const float distance = glm::distance(node().position(), leader);
     if (distance < kFollowStopDistance && (autowalk_ || isMoving())) {
+        navmeshAgent->SetDestination(node().position());
         StopWalking();
     } else if (distance >= kFollowStartDistance && navmeshAgent->destination() != leader) {
         navmeshAgent->SetDestination(leader);

@@ -1,5 +1,6 @@
 #include "framework/ui/hud/cinematic_black.h"
 
+#include "platform/core/application.h"
 #include "platform/scene/type.h"
 
 namespace Tarnwick::HUD {
@@ -28,6 +29,7 @@ void CinematicBlack::Describe(Type<CinematicBlack>& type) {
 }
 
 void CinematicBlack::Show() {
+    if (!Application::current().isPlaying) return ShowImmediate();
     if (show) return;
     top->SetActive(true);
     bottom->SetActive(true);
@@ -35,6 +37,7 @@ void CinematicBlack::Show() {
 }
 
 void CinematicBlack::Hide() {
+    if (!Application::current().isPlaying) return HideImmediate();
     if (show) StartMove(false, kHideSpring);
 }
 

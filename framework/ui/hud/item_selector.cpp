@@ -86,11 +86,12 @@ void ItemSelector::SetIcon(PnC::Inventory::InventoryItem* item, InteractionItem*
         sequence = *arrow;
     } else if (!item) {
         sequence = VerbFor(interaction);
-    } else if (item->itemNumber > 0) {
-        sequence = std::to_string(item->itemNumber);
+    } else if (const auto number = item->itemNumber > 0 ? item->itemNumber : item->cursorNumber()) {
+        sequence = std::to_string(*number);
         picture = item->cursorSprite;
     } else {
-        Log::Info("The item {} has no number for its bubble icon", item->name());
+        Log::Warning("The item {} has no number for its bubble icon: its cursor sprite's name has no digits",
+                     item->name());
         sequence = useClip;
     }
     iconsClipRef->SetSequence(sequence, true);

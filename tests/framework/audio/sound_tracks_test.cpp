@@ -76,6 +76,8 @@ TEST(SoundTrack, EmitterAndBusCuesBlendByWeight) {
         {emitter: Radio, do: Play, parameter: Effort, value: 4, at: 0, for: 2, fadeOut: 1},
         {emitter: Radio, parameter: Effort, value: 8, at: 1, for: 2, fadeIn: 1},
         {bus: ambience, volume: 0.5, at: 1.25, for: 2, fadeIn: 1},
+        {bus: music, volume: 0.5, at: 3.5, for: 1, fadeIn: 1},
+        {bus: ambience, volume: 0.5, at: 4, for: 1},
         {emitter: Radio, do: Stop, at: 4}, {wait: 2})"));
     auto& director = scene.Find<Director>();
     const auto& radio = scene.Find<SoundEmitter>();
@@ -87,9 +89,18 @@ TEST(SoundTrack, EmitterAndBusCuesBlendByWeight) {
     EXPECT_TRUE(radio.isPlaying());
     EXPECT_NEAR(radio.instance().GetParameter("Effort"), 7, 0.001f);
     EXPECT_NEAR(SoundBus("ambience").volume(), 0.25f, 0.001f);
-    showAt(4.1);
+    showAt(3.1);
+    EXPECT_NEAR(SoundBus("ambience").volume(), 0.5f, 0.001f);
+    showAt(3.25);
+    EXPECT_NEAR(SoundBus("ambience").volume(), 0.5f, 0.001f) << "it keeps its last volume between cues";
+
+    // Buses that fade into each other share one mixer: the last weighted cue's bus gets the sum.
+    showAt(3.75);
+    EXPECT_NEAR(SoundBus("music").volume(), 0.125f, 0.001f);
+    showAt(4.25);
     EXPECT_FALSE(radio.isPlaying());
-    EXPECT_NEAR(SoundBus("ambience").volume(), 0.25f, 0.001f);
+    EXPECT_NEAR(SoundBus("ambience").volume(), 0.875f, 0.001f);
+    EXPECT_NEAR(SoundBus("music").volume(), 0.125f, 0.001f);
 }
 
 TEST(SonikChecker, PlaysAMomentOfEachSoundAndNamesTheUnknown) {

@@ -2,6 +2,7 @@
 
 #include "framework/presentation/cameras/mixer/cambrel_mixing_camera_vesk.h"
 #include "framework/presentation/cameras/popup_cam.h"
+#include "platform/cameras/virtual_camera.h"
 #include "platform/core/json.h"
 #include "platform/render/camera.h"
 #include "tests/support/test_scene.h"
@@ -106,11 +107,13 @@ TEST(CameraWeights, FrameAStandingCharacterByTheMarkersAroundIt) {
 - {name: Lure}
 - name: Shot
   VirtualCamera: {follow: Lure, priority: 1}
+  HardLockToTarget: {}
   CambrelBlender: {virtualCamera: ., field: Field, followObject: Lure, agent: Boy}
 - {name: Group, TargetGroup: [C, B], CamTargetGroup: {agentWalker: Boy}}
 )");
     scene.Run(8);
     EXPECT_LT(glm::distance(scene.Get("Main").position(), Vec3(0, 0, -1150)), 1);
+    EXPECT_EQ(scene.Find<HardLockToTarget>().damping, 4) << "on a marker";
     EXPECT_EQ(scene.Get("Group").position().y, 1000) << "with nothing near, the first target counts";
 
     scene.Get("Boy").setPosition({700, 100, 0});

@@ -119,23 +119,30 @@ TEST(FlimmerClipRef, OutOfSightSleepsASecondAfterItsLastCommandOrAtOnceInAPan) {
 TEST(AnimatorGlue, SortsTheCharacterAndHoldsASlaveOnItsFrame) {
     TestScene scene(R"(
 - name: Boy
-  Puppet: {design: {sequences: {idle: {length: 1}, walk: {length: 1}}}}
-  Animator: {states: {walk: Walking, idle: }}
+  Puppet: {design: {sequences: {idle: {length: 1}}}, order: 3}
   FlimmerAnimatorLayerChanger: {}
+  children:
+    - name: Picture
+      Puppet: {design: {sequences: {idle: {length: 1}, walk: {length: 1}}}}
+      Animator: {states: {walk: Walking, idle: }}
 - name: Shadow
   FlimmerClipRef: {puppet: {sequences: {idle: {length: 1}, walk: {length: 1}}}}
-  FlimmerAnimatorSlave: {flimmerAnimator: Boy, clipRef: .}
+  FlimmerAnimatorSlave: {flimmerAnimator: Picture, clipRef: .}
 )");
     auto& changer = scene.Find<Flimmers::FlimmerAnimatorLayerChanger>();
-    const auto& boy = scene.Find<Puppet>("Boy");
+    const auto& boy = scene.Find<Puppet>("Picture");
     changer.FromDict(Json::Map({{"currentLayer", 12}}));
     EXPECT_EQ(boy.sortingOrder, 12);
+    EXPECT_EQ(scene.Find<Puppet>("Boy").sortingOrder, 3) << "the changer's own node is not searched";
 
     changer.SetOffscreen();
     changer.SetSortingOrder(12);
     scene.Find<Animator>().SetBool("Walking", true);
     scene.Run(0.5);
-    EXPECT_EQ(boy.sortingOrder, 12) << "the later wish counts";
+    EXPECT_EQ(boy.sortingOrder, Flimmers::FlimmerAnimatorLayerChanger::kOffscreenOrder)
+        << "an order the puppet has already changes nothing, so the wish before it stands";
+    changer.SetSortingOrder(12);
+    EXPECT_EQ(changer.currentLayer(), 12);
     EXPECT_GT(boy.frame(), 26U);
     EXPECT_EQ(scene.Find<FlimmerClipRef>().currentFrameNumber(), boy.frame());
 }

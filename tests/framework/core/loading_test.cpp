@@ -68,6 +68,15 @@ TEST(Loading, ARequestWhileTheCoverIsLiftingIsCarriedOut) {
     EXPECT_EQ(Story::level(), Level::Park);
 }
 
+TEST(Loading, ALevelAskedForAsTheBootEndsArrives) {
+    TestScene boot("story/boot");
+    auto& loader = boot.Find<Utils::SceneLoader>();
+    ASSERT_TRUE(boot.RunUntil([&] { return boot.Logged("Activating Main Menu"); }));
+    loader.Load(Level::Forest, false);
+    ASSERT_TRUE(boot.RunUntil([&] { return !loader.isLoading && !Loader::Loader::S()->node().active(); }));
+    EXPECT_EQ(Story::level(), Level::Forest);
+}
+
 TEST(Loading, ASnapshotIsRestoredInTheLevelItNamesAndInNoOther) {
     Story story;
     const std::string pond = FedPond(story);

@@ -88,18 +88,28 @@ TEST_F(Remapping, ADamagedMapGivesWayToTheDefault) {
     EXPECT_EQ(CommandOf(PadButton::South), "USE");
 }
 
-TEST_F(Remapping, ALayoutSwitchLastsAndAnUnknownLayoutChangesNothing) {
+TEST_F(Remapping, ALayoutSwitchLastsAndAnUnknownLayoutLeavesThePadWithoutItsMaps) {
+    const auto entry = [] {
+        return PersistentPlayerSettings::GetControllerMapSettings(0, ControllerType::Joystick, "Default");
+    };
     scene->input().RemapJP(true);
     EXPECT_EQ(CommandOf(PadButton::South), "BACK");
     EXPECT_THAT(
         Prefs::GetString(PersistentPlayerSettings::kKey),
         testing::StartsWith(R"({"_keys":[9999,0],"_values":[{"perControllerTypeSettings":{"_keys":[0,1,2,20],)"));
+    Restart();
+    EXPECT_EQ(CommandOf(PadButton::South), "BACK");
 
     scene->input().ChangeLayout("Upside down");
     EXPECT_THAT(scene->TakeErrors(), HasSubstr("Upside down is not a valid Joystick Layout name."));
+    EXPECT_EQ(entry()->layoutName(), "UNKNOWN");
+    EXPECT_EQ(CommandOf(PadButton::South), "");
+    EXPECT_THAT(Prefs::GetString(PersistentPlayerSettings::kKey), HasSubstr(R"({"layoutId":-1})"));
     Restart();
-    EXPECT_EQ(CommandOf(PadButton::South), "BACK");
+    EXPECT_EQ(entry()->layoutName(), "UNKNOWN");
+    EXPECT_EQ(CommandOf(PadButton::South), "USE") << "no layout -1 is found, so the default maps stay";
     scene->input().RemapJP(false);
+    EXPECT_EQ(entry()->layoutName(), "Default");
     EXPECT_EQ(CommandOf(PadButton::South), "USE");
 }
 

@@ -32,7 +32,7 @@ constexpr std::string_view kDesk = R"(
     - {name: Low, at: [10, -20, 5], PuppetPart: {label: marker}}
 )";
 
-TEST(ControllablePointer, ARepeatedWalkGoesOnAndTheStickStaysInTheBox) {
+TEST(ControllablePointer, ARepeatedWalkStartsAfreshAndArrivesAndTheStickStaysInTheBox) {
     TestScene scene(kDesk);
     auto& pointer = scene.Find<ControllablePointer>();
     scene.Frames();
@@ -41,7 +41,8 @@ TEST(ControllablePointer, ARepeatedWalkGoesOnAndTheStickStaysInTheBox) {
         pointer.RunCommand(walk);
         return !pointer.autowalk();
     }));
-    EXPECT_FALSE(scene.Logged("Breaking"));
+    EXPECT_TRUE(scene.Logged("Breaking"));
+    EXPECT_EQ(pointer.position(), Vec3(90, 0, 0));
     pointer.RunCommand(ControllableCommand(JumpToMarker));
     EXPECT_EQ(pointer.position(), Vec3(90, 0, 0));
 

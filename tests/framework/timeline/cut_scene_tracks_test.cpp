@@ -23,7 +23,9 @@ public:
         type.Operation("Wave", [](Extra& extra) { extra.heard += "wave "; })
             .Operation("Wave", [](Extra& extra, int times) { extra.heard += fmt::format("wave{} ", times); })
             .Operation("Feel", [](Extra& extra, Mood mood) { extra.heard += EnumName(mood) + " "; })
-            .Operation("Trip", [](Extra&) { throw std::runtime_error("ouch"); });
+            .Operation("Trip", [](Extra&) { throw std::runtime_error("ouch"); })
+            .Operation("Lean", [](Extra& extra, float degrees) { extra.heard += fmt::format("lean{} ", degrees); })
+            .Operation("Hop", [](Extra& extra, double height) { extra.heard += fmt::format("hop{} ", height); });
     }
 
     void RunCommand(const PnC::Controllables::ControllableCommand& command) override {
@@ -171,6 +173,8 @@ TEST(EventTrack, CallsTheMatchingOperationOnceAndSurvivesBadOnes) {
           {"call: Boy, handler: NONE", "", ""},
           {"call: Boy, handler: Tarnwick.Extra.Fly", "", ""},
           {"call: Boy.Trip", "", "Exception while executing timeline event Trip ouch"},
+          {"call: Boy.Lean, value: 2.5", "lean2.5 ", ""},
+          {"call: Boy.Hop, value: 2.5", "", "Could not parse argument value 2.5 for method Hop. Ignoring"},
           {"call: Boy, handler: Wave", "", "Unable to parse callback method: Wave"},
           {"call: Boy, handler: Extra.Wave", "", "Unable to find target behaviour: key Extra.Wave typename Extra"}}) {
         TestScene scene(Stage(fmt::format("{{cues: [{{{}}}, {{wait: 1}}, {{set: Open}}]}}", line)));

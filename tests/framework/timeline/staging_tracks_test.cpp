@@ -11,8 +11,8 @@ TEST(StagingTracks, CuesSortACharacterAndHideAndShowTheBag) {
     TestScene scene(R"(
 - {name: Bag, Inventory: {}, children: [{name: Key, InventoryItem: {}}]}
 - name: Boy
-  Puppet: {design: {sequences: {idle: {length: 1}}}}
   FlimmerAnimatorLayerChanger: {}
+  children: [{name: Picture, Puppet: {design: {sequences: {idle: {length: 1}}}}}]
 - {name: Show, Director: {cues: [{sort: Boy, order: 40}, {bag: false}, {wait: 1}, {bag: true}, {wait: 1}]}}
 )");
     const auto& boy = scene.Find<Puppet>();

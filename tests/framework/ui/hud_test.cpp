@@ -8,6 +8,7 @@
 #include "framework/ui/hud/buttons/hud_button_hint_caller.h"
 #include "framework/ui/hud/cinematic_black.h"
 #include "framework/ui/hud/item_selector.h"
+#include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/cursor.h"
 #include "platform/render/sprite.h"
@@ -107,24 +108,30 @@ TEST(ItemSelector, ChoosesItsIcon) {
     struct Case {
         std::vector<ActionCommand> commands;
         std::optional<int> itemNumber;
+        std::string cursor;  ///< the fixture's own sprite unless given
         std::string icon;
     };
     HudScene scene;
     auto& interaction = scene.Find<PnC::Interactions::InteractionItem>("Knock");
     auto& key = scene.Find<PnC::Inventory::InventoryItem>();
+    const Asset<Sprite> star = key.cursorSprite;
     interaction.implicitUseItem = true;  // with no item to use
 
     using enum ActionCommand;
-    for (const Case& row : std::vector<Case>{{{USE}, {}, "use"},
-                                             {{LOOK, TALK}, {}, "speak"},
-                                             {{TALK}, 7, "7"},
-                                             {{TALK}, 0, "use"},
-                                             {{UP, RIGHT}, 7, "right"}}) {
+    for (const Case& row : std::vector<Case>{{{USE}, {}, "", "use"},
+                                             {{LOOK, TALK}, {}, "", "speak"},
+                                             {{TALK}, 7, "room/props#cog2", "7"},
+                                             {{TALK}, 0, "room/props#cog2", "2"},
+                                             {{TALK}, -1, "castle/props#crook1", "1"},
+                                             {{TALK}, 0, "", "use"},
+                                             {{UP, RIGHT}, 7, "", "right"}}) {
         interaction.actionCommand = row.commands;
         key.itemNumber = row.itemNumber.value_or(0);
+        key.cursorSprite = row.cursor.empty() ? star : Sprite::Load(row.cursor);
         scene.Find<ItemSelector>().SetIcon(row.itemNumber ? &key : nullptr, &interaction);
-        EXPECT_EQ(scene.Find<ClipRef>("Bubble/Pivot/Icon").currentSequenceName(), row.icon);
+        EXPECT_EQ(scene.Find<ClipRef>("Bubble/Pivot/Icon").currentSequenceName(), row.icon) << row.cursor;
     }
+    EXPECT_TRUE(scene.Logged("The item Key has no number for its bubble icon"));
 }
 
 TEST(ItemSelector, FollowsThePadsZone) {
@@ -180,6 +187,21 @@ TEST(CinematicBlack, FinishesItsMoveAfterAPause) {
     scene.Press(PadButton::Start);
     scene.Run(25);
     EXPECT_EQ(scene.Get("TopBar").localPosition(), scene.Find<CinematicBlack>().topPositionShow);
+}
+
+TEST(CinematicBlack, OutsidePlayMovesAtOnce) {
+    HudScene scene;
+    auto& bars = scene.Find<CinematicBlack>();
+    Application::current().isPlaying = false;
+    bars.Show();
+    EXPECT_EQ(scene.Get("TopBar").localPosition(), bars.topPositionShow);
+    EXPECT_TRUE(scene.Shown("TopBar"));
+    bars.Hide();
+    EXPECT_EQ(scene.Get("TopBar").localPosition(), bars.topPositionHide);
+    EXPECT_FALSE(scene.Shown("TopBar"));
+    Application::current().isPlaying = true;
+    bars.Show();
+    EXPECT_EQ(scene.Get("TopBar").localPosition(), bars.topPositionHide) << "in play the bars slide in";
 }
 
 TEST(CursorMan, ShowsTheStrongestWishUnderMouseControl) {

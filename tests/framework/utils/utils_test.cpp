@@ -84,6 +84,19 @@ TEST(Collections, TouchExactlyTheStatedPlaces) {
     EXPECT_THAT(SequenceExt::SubList(list, 6), ElementsAre(9, 7));
     EXPECT_THAT(ListExtensions::DistinctBy(list, [](int n) { return n % 3; }), ElementsAre(0, 5, 4));
     EXPECT_EQ(SequenceExt::MinBy(list, [](int n) { return -(n % 2); }), 3);
+    EXPECT_EQ(SequenceExt::MinBy(list, [](int n) { return n; }, [](int a, int b) { return b - a; }), 9);
+    EXPECT_EQ(SequenceExt::MinBy(list, [](int n) { return n % 3; }, std::function<int(int, int)>()), 0);
+    EXPECT_THROW(SequenceExt::MinBy(list, std::function<int(int)>()), std::invalid_argument);
+    EXPECT_THROW(SequenceExt::MinBy(std::vector<int>(), [](int n) { return n; }), std::logic_error);
+
+    std::vector<int> none;
+    SequenceExt::SwapElements(none, -1);
+    EXPECT_TRUE(none.empty());
+    std::vector two{1, 2};
+    EXPECT_THROW(SequenceExt::SwapElements(two, -1), std::out_of_range);
+    SequenceExt::SwapElements(two, 1);
+    EXPECT_THAT(two, ElementsAre(1, 2));
+    EXPECT_EQ(SequenceExt::Select(std::vector{4, 5, 6}, [](int i, int n) { return i * n; }).capacity(), 3U);
     EXPECT_EQ(ListExtensions::ClampIndex(std::vector<int>(), 2), -1);
     EXPECT_EQ(Median({4, 1, 3, 2}), 2.5f);
 }
@@ -99,6 +112,8 @@ TEST(Hierarchy, PathsAndSearchesFollowTheScene) {
     EXPECT_EQ(ComponentExtension::AlmostFullName(door), "Room.Door");
     EXPECT_EQ(ComponentExtension::RecGetTransformByHeirarchyName(door.root(), "Room.Door"), nullptr);
     EXPECT_EQ(FindTagInChildren(door.root(), "Exit"), &door);
+    EXPECT_TRUE(HasLayer(door, 1U << door.layer()));
+    EXPECT_FALSE(HasLayer(door, ~(1U << door.layer())));
     EXPECT_LT(glm::distance(GetFieldOfViewPoint(scene.Find<Camera>(), 9)[1], Vec3(-16, -9, 9)), 1e-3f);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/cameras/camera_brain.h"
 #include "platform/cameras/impulse.h"
 #include "platform/cameras/mixing_camera.h"
+#include "platform/cameras/virtual_camera.h"
 #include "platform/render/camera.h"
 #include "tests/support/test_scene.h"
 
@@ -58,6 +59,19 @@ TEST(CameraRig, FollowsWithLagAndKeepsTheViewWithinItsLimits) {
     chase.Snap();
     scene.Frames();
     EXPECT_NEAR(scene.Find<Camera>().ViewportToWorldPoint({1, 0, 0}).x, 1000, 0.01);
+}
+
+TEST(CameraRig, AHardLockStandsTheCameraOnItsTargetWithItsOwnLag) {
+    TestScene scene(R"(
+- {name: Main, Camera: {}, CameraBrain: {}}
+- {name: Lure, at: [0, 0, -300]}
+- {name: Shot, VirtualCamera: {follow: Lure, damping: 9}, HardLockToTarget: 0.5})");
+    const Node& camera = scene.Get("Main");
+    scene.Frames();
+    EXPECT_EQ(camera.position(), Vec3(0, 0, -300)) << "not the camera's distance before it";
+    scene.Get("Lure").setPosition({200, 0, -300});
+    scene.Run(0.5);
+    EXPECT_NEAR(camera.position().x, 198, 1) << "half a second of lag, not nine";
 }
 
 TEST(CameraRig, AnImpulseShakesAndLeavesNoTrace) {

@@ -15,7 +15,8 @@ struct SonikBusControlBehaviour : CueBehaviour {
 
 using SonikBusControlClip = CueOf<SonikBusControlBehaviour>;
 
-/// Gives the bus the sum of the cues' volumes by weight. Between cues the bus keeps what it was last given.
+/// One mixer for all the cues of a sheet, whatever their buses: the last weighted cue names the bus, which gets the sum
+/// of the weighted cues' volumes. Between cues the bus keeps what it was last given.
 class SonikBusControlMixerBehaviour : public TrackMixer {
 public:
     void OnFrame(const TimelineFrame&) override {
@@ -38,9 +39,9 @@ public:
 
     std::unique_ptr<Cue> ReadCue(CueLine& line) const override {
         auto cue = std::make_unique<SonikBusControlClip>();
-        cue->settings.bus = cue->lane = line.Subject<std::string>();
+        const std::string& bus = cue->settings.bus = line.Subject<std::string>();
         cue->settings.volume = line.Get("volume", cue->settings.volume);
-        if (cue->lane != SoundBus::kMaster && !SoundBus::IsUnderChannel(cue->lane)) line.subject().Fail("no such bus");
+        if (bus != SoundBus::kMaster && !SoundBus::IsUnderChannel(bus)) line.subject().Fail("no such bus");
         if (line.data().Has("for")) cue->pace = Cue::Pace::Action;
         return cue;
     }

@@ -24,7 +24,7 @@ void CambrelBlender::Describe(Type<CambrelBlender>& type) {
 }
 
 void CambrelBlender::OnCreate() {
-    virtualCamera->distance = 0;  // The followed object's depth is the camera's.
+    hardLock = virtualCamera->node().Get<HardLockToTarget>();
 }
 
 void CambrelBlender::OnLateFrame() {
@@ -37,8 +37,10 @@ void CambrelBlender::OnLateFrame() {
     goal = followWalker ? walker : point->camWeight->position();
     goal.z = moving ? movingZ : point->z;
 
-    Vec3& damping = virtualCamera->damping;
-    damping = followWalker ? Lerp(damping, Vec3(dampOutFrame), Time::delta()) : Vec3(dampInFrame);
+    if (hardLock) {
+        float& damping = hardLock->damping;
+        damping = followWalker ? Lerp(damping, dampOutFrame, Time::delta()) : dampInFrame;
+    }
     followObject->setPosition(Lerp(followObject->position(), goal, spring * Time::delta()));
 }
 

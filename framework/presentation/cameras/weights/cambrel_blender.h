@@ -5,6 +5,10 @@
 #include "framework/core/prelude.h"
 #include "platform/cameras/camera_extension.h"
 
+namespace Platform {
+class HardLockToTarget;
+}
+
 namespace Tarnwick::Navigation {
 class AgentWalker;
 }
@@ -14,7 +18,8 @@ namespace Tarnwick::Utils {
 class CamWeightsField;
 
 /// Moves what a level's camera is locked to: to a camera marker while the character stands in its rectangle, otherwise
-/// with the character, and further back while it hurries.
+/// with the character, and further back while it hurries. The camera stands on that object through the
+/// `HardLockToTarget` beside it, whose damping the blender steers.
 class CambrelBlender : public Component {
 public:
     static void Describe(Type<CambrelBlender>& type);
@@ -30,6 +35,8 @@ public:
     float movingSpeed = 400;
 
     Vec3 goal{0};
+    /// The one beside `virtualCamera`, taken when the blender is created.
+    Ref<HardLockToTarget> hardLock;
 
 protected:
     void OnCreate() override;
