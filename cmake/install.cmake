@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 set(VESK_APP_ID example.vesk.Vesk CACHE STRING "The game's reverse-DNS name, which its desktop files are named for")
 set(VESK_WEBSITE https://vesk.example CACHE STRING
-    "Where the game's pages are, with the pictures of docs/pictures under /pictures")
+    "Where the game's pages are, with the screenshots of dist/screenshots under /screenshots")
 set(VESK_SUMMARY "A hand-drawn point-and-click adventure for children")
 set(data_dir ${CMAKE_INSTALL_DATADIR}/vesk)
 
