@@ -22,7 +22,7 @@ else()
     add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
-# A program keeps no trace of the folders it was built from and into, so that an installed copy works anywhere.
+# Programs name none of the folders they were built from and into, not even in their debugging lines.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 include_directories(${PROJECT_SOURCE_DIR})
 

@@ -14,7 +14,9 @@ file(RELATIVE_PATH from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FUL
 set_property(SOURCE platform/core/build_info.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     "VESK_INSTALLED_DATA_DIR=\"${from_program}\"")
 # In the build folder the data lies beside the programs: the bake's output, and the content through this link.
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content SYMBOLIC)
+if(NOT PROJECT_BINARY_DIR STREQUAL PROJECT_SOURCE_DIR)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content SYMBOLIC)
+endif()
 
 install(TARGETS vesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY content/ DESTINATION ${data_dir}/content)
