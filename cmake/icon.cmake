@@ -22,4 +22,13 @@ string(SUBSTRING "${shared}" 0 ${end} ink)
 
 file(READ ${template} icon)
 string(REPLACE "@ART@" "${ink}\n${drawing}" icon "${icon}")
+# A part renamed in the title would leave a hole in the icon, which the renderer passes over in silence.
+string(REGEX MATCHALL "(href=\"#|url\\(#)[^\")]+" uses "${icon}")
+foreach(use ${uses})
+    string(REGEX REPLACE "^(href=\"#|url\\(#)" "" name "${use}")
+    string(FIND "${icon}" "id=\"${name}\"" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "The icon draws #${name}, which is not in ${title}")
+    endif()
+endforeach()
 file(WRITE ${output} "${icon}")
