@@ -22,6 +22,8 @@ else()
     add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
+# Programs name none of the folders they were built from and into, not even in their debugging lines.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 include_directories(${PROJECT_SOURCE_DIR})
 
 set(VESK_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined or thread")

@@ -10,7 +10,7 @@
 namespace Platform {
 
 struct EngineOptions {
-    /// The defaults are the folders this program was built from and into.
+    /// The defaults are the game's own, found beside this program in its build folder or where it is installed.
     std::filesystem::path contentDir = DefaultContentDir();
     std::filesystem::path bakedDir = DefaultBakedDir();
     /// Searched before `contentDir`; tests keep their fixtures there.
