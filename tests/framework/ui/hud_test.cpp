@@ -182,6 +182,19 @@ TEST(CinematicBlack, FinishesItsMoveAfterAPause) {
     EXPECT_EQ(scene.Get("TopBar").localPosition(), scene.Find<CinematicBlack>().topPositionShow);
 }
 
+TEST(CinematicBlack, ComesAtOnceAndGoesWithinSecondsOfTheCutScene) {
+    HudScene scene;
+    const auto& black = scene.Find<CinematicBlack>();
+    scene.Jump("scene");
+    scene.Run(0.5);
+    EXPECT_EQ(scene.Get("TopBar").localPosition(), black.topPositionShow);
+    scene.Jump("yard");
+    scene.Run(1);
+    EXPECT_NE(scene.Get("TopBar").localPosition(), black.topPositionHide) << "the bars slide away, not vanish";
+    scene.Run(2);
+    EXPECT_EQ(scene.Get("TopBar").localPosition(), black.topPositionHide);
+}
+
 TEST(CursorMan, ShowsTheStrongestWishUnderMouseControl) {
     HudScene scene;
     EXPECT_FALSE(Cursor::visible());
