@@ -182,17 +182,17 @@ TEST(CinematicBlack, FinishesItsMoveAfterAPause) {
     EXPECT_EQ(scene.Get("TopBar").localPosition(), scene.Find<CinematicBlack>().topPositionShow);
 }
 
-TEST(CinematicBlack, ComesAtOnceAndGoesWithinSecondsOfTheCutScene) {
+TEST(CinematicBlack, SlidesInAtOnceAndOutWithinSecondsOfTheCutScene) {
     HudScene scene;
     const auto& black = scene.Find<CinematicBlack>();
+    const auto topY = [&] { return scene.Get("TopBar").localPosition().y; };
     scene.Jump("scene");
-    scene.Run(0.5);
-    EXPECT_EQ(scene.Get("TopBar").localPosition(), black.topPositionShow);
+    EXPECT_EQ(topY(), black.topPositionShow.y);
     scene.Jump("yard");
-    scene.Run(1);
-    EXPECT_NE(scene.Get("TopBar").localPosition(), black.topPositionHide) << "the bars slide away, not vanish";
-    scene.Run(2);
-    EXPECT_EQ(scene.Get("TopBar").localPosition(), black.topPositionHide);
+    EXPECT_GT(topY(), black.topPositionShow.y + 1) << "the bars slide away, not vanish";
+    EXPECT_LT(topY(), black.topPositionHide.y - 1);
+    scene.Run(3);
+    EXPECT_EQ(topY(), black.topPositionHide.y);
 }
 
 TEST(CursorMan, ShowsTheStrongestWishUnderMouseControl) {
