@@ -1,5 +1,7 @@
 #include "framework/ui/hud/cinematic_black.h"
 
+#include <cmath>
+
 #include "platform/core/application.h"
 #include "platform/scene/type.h"
 
@@ -10,6 +12,9 @@ namespace {
 constexpr float kShowSpring = 0.4f;
 constexpr float kHideSpring = 0.05f;
 constexpr float kArrivedDistance = 0.1f;
+/// A spring is the share of the way that the bars go in a frame at this rate. Taken per second instead, the bars would
+/// linger for a minute over the HUD after a cut-scene.
+constexpr float kSpringFramesPerSecond = 60;
 
 }  // namespace
 
@@ -51,7 +56,7 @@ void CinematicBlack::OnFrame() {
         Snap(show);
         return;
     }
-    const float step = spring * Time::delta();
+    const float step = 1 - std::pow(1 - spring, Time::delta() * kSpringFramesPerSecond);
     top->setLocalPosition(Lerp(top->localPosition(), goalPositionTop(), step));
     bottom->setLocalPosition(Lerp(bottom->localPosition(), goalPositionBottom(), step));
 }

@@ -9,7 +9,8 @@
 namespace Vesk::MiniGames::GraphGame {
 namespace {
 
-constexpr double kBlendSeconds = 2;
+/// As long as the pawn pauses round a pickup, so that the camera is still again when the player chooses.
+constexpr double kBlendSeconds = 0.5;
 
 }  // namespace
 

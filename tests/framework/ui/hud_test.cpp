@@ -204,6 +204,19 @@ TEST(CinematicBlack, OutsidePlayMovesAtOnce) {
     EXPECT_EQ(scene.Get("TopBar").localPosition(), bars.topPositionHide) << "in play the bars slide in";
 }
 
+TEST(CinematicBlack, SlidesInAtOnceAndOutWithinSecondsOfTheCutScene) {
+    HudScene scene;
+    const auto& black = scene.Find<CinematicBlack>();
+    const auto topY = [&] { return scene.Get("TopBar").localPosition().y; };
+    scene.Jump("scene");
+    EXPECT_EQ(topY(), black.topPositionShow.y);
+    scene.Jump("yard");
+    EXPECT_GT(topY(), black.topPositionShow.y + 1) << "the bars slide away, not vanish";
+    EXPECT_LT(topY(), black.topPositionHide.y - 1);
+    scene.Run(3);
+    EXPECT_EQ(topY(), black.topPositionHide.y);
+}
+
 TEST(CursorMan, ShowsTheStrongestWishUnderMouseControl) {
     HudScene scene;
     EXPECT_FALSE(Cursor::visible());
