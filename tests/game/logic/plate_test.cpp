@@ -5,6 +5,7 @@
 #include "game/minigames/logic/dial_lock/spin_button_minigame.h"
 #include "game/minigames/logic/plate_lock/lock_game.h"
 #include "game/minigames/logic/plate_lock/plate_controls.h"
+#include "platform/render/sprite_renderer.h"
 #include "tests/framework/input/input_scene.h"
 
 namespace Vesk::MiniGames::DreamLock {
@@ -124,6 +125,36 @@ TEST(DialLock, OpensOnlyToItsSequence) {
         for (const char letter : steps) opened = SpinButton::EnterStep(attempt, stepOf(letter), wanted);
         EXPECT_EQ(opened, opens) << steps << " against " << answer;
     }
+}
+
+// The lock has opened once the last step is right: a restart in the second of its lights does not take that back.
+TEST(DialLock, ARestartWhileItOpensStillEndsTheGameOpen) {
+    Tarnwick::Controls::InputScene scene(R"(
+- {each: {n: 0..3}, name: Snap$n, at: [$(sin(n * 90) * 200), $(cos(n * 90) * 200)]}
+- name: Dial
+  rotation: [-90, 0, 0]
+  Plate: {snappers: [Snap0, Snap1, Snap2, Snap3]}
+  ButtonSnapperTicks: {plate: .}
+- {name: Ring, SpriteRenderer: {enabled: false}}
+- {name: Middle, SpriteRenderer: {enabled: false}}
+- name: Game
+  SoundEmitter: {}
+  SpinButtonMinigame: {sequence: [1], plate: Dial, buttonSnapper: Dial, glowRing: Ring, glowCenter: Middle, winAudio: .}
+)");
+    auto& game = scene.Find<SpinButton::SpinButtonMinigame>();
+    std::vector<int> outcomes;
+    game.onGameOver.Add([&](int outcome) { outcomes.push_back(outcome); });
+    game.StartGame();
+    scene.Run(0.5);
+
+    scene.Find<Plate>("Dial").ClickRight();
+    scene.Run(0.5);
+    game.ResetGame();
+    EXPECT_TRUE(game.gameOn);
+    EXPECT_FALSE(game.glowRing->enabled());
+    scene.Run(0.6);
+    EXPECT_THAT(outcomes, ElementsAre(0));
+    EXPECT_FALSE(game.gameOn);
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ void SeaflyKidsRenderer::Describe(Type<SeaflyKidsRenderer>& type) {
 
 SeaflyKidsRenderer::Direction SeaflyKidsRenderer::wantedDirection() const {
     const float push = seaFlyControl->appliedForce;
-    if (push >= SeaFlyControl::kOff || push == 0) return Direction::Idle;
+    if (push >= SeaFlyControl::kOff || push == 0 || !seaFlyControl->isActive()) return Direction::Idle;
     return push > 0 ? Direction::Up : Direction::Down;
 }
 
 void SeaflyKidsRenderer::OnLateFrame() {
     if (direction == Direction::Animating) return;
-    if (!seaFlyControl->isActive()) {
+    if (!seaFlyControl->node().activeInHierarchy()) {
         direction = Direction::None;
         return;
     }

@@ -54,7 +54,6 @@ void SpinButtonMinigame::StartGame() {
 void SpinButtonMinigame::ResetGame() {
     MiniGame::ResetGame();
     Log::Info("Reset button");
-    opening.Stop();
     gameOn = true;
     glowRing->setEnabled(false);
     glowCenter->setEnabled(false);
@@ -71,7 +70,7 @@ void SpinButtonMinigame::OnClick(DreamLock::Plate&, int value) {
     if (!gameOn || !EnterStep(enteredSequence, value, sequence)) return;
     gameOn = false;
     Log::Info("Win");
-    opening = Start(Open());
+    Start(Open());
 }
 
 Routine SpinButtonMinigame::Open() {

@@ -42,6 +42,7 @@ public:
     bool resetOnClose() const override { return false; }
 
     void StartGame() override;
+    /// A fresh attempt. An opening already under way still ends the game.
     void ResetGame() override;
     void OnBackClick() override;
     void GameOver() { End(kOpened); }
@@ -56,8 +57,6 @@ private:
     Routine ReturnDial();
     Routine Open();
     void End(int outcome);
-
-    RoutineHandle opening;
 };
 
 }  // namespace Vesk::MiniGames::SpinButton
