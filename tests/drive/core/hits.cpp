@@ -23,7 +23,8 @@ namespace {
 
 using PnC::Area::Hotspot;
 
-/// Where a picture comes in the drawing: by camera, then as each camera orders its renderers.
+/// Where a picture comes in the drawing: by camera, then as each camera orders its renderers (by layer, order, distance
+/// and age, as a draw list does).
 using DrawingRank = std::tuple<int, int, int, float, int>;
 
 /// One renderer as one camera draws it.
@@ -194,16 +195,17 @@ std::string PlayfieldMiss(Vec2 point) {
 
 void WaitToReach(Driver& driver, const Node& meant, Vec2 point, const Node* carried) {
     const Ref<const Node> living = &meant;
+    const std::string path = meant.path();
     const auto miss = [&]() -> std::string {
-        if (!living) throw Failure("{} is gone", meant.name());
+        if (!living) throw Failure("{} is gone", path);
         return MissOf(meant, point, carried);
     };
     if (miss().empty()) return;
     driver.WaitFor([&] {
         const std::string hit = miss();
-        return hit.empty() ? ""
-                           : fmt::format("a press on {} at pixel {:.0f}, {:.0f} would hit {}", living->path(), point.x,
-                                         point.y, hit);
+        return hit.empty()
+                   ? ""
+                   : fmt::format("a press on {} at pixel {:.0f}, {:.0f} would hit {}", path, point.x, point.y, hit);
     });
 }
 
