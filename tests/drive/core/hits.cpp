@@ -140,14 +140,18 @@ std::vector<Drawn> DrawnAt(Vec2 point) {
     return drawn;
 }
 
-/// A picture of something else that is drawn opaque over the uppermost picture of `meant` at the point.
-const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried) {
+/// A picture of something else that is drawn opaque over the point after `meant`: over its uppermost picture there, or
+/// for a control, which is not drawn, by a camera that draws after the control's `camera`.
+const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, const Camera* camera = nullptr) {
     const std::vector<Drawn> drawn = DrawnAt(point);
     const auto isMeant = [&](const Drawn& each) { return each.renderer->node().IsBelow(meant); };
-    const auto own = std::ranges::find_if(
-        drawn.rbegin(), drawn.rend(), [&](const Drawn& each) { return isMeant(each) && Paints(each, point, false); });
-    if (own == drawn.rend()) return nullptr;
-    for (auto above = drawn.rbegin(); above != own; ++above) {
+    const std::vector<Camera*> cameras = Camera::all();
+    const auto cameraIndex = std::ranges::find(cameras, camera) - cameras.begin();
+    const auto below = std::ranges::find_if(drawn.rbegin(), drawn.rend(), [&](const Drawn& each) {
+        return camera ? std::get<0>(each.rank) <= cameraIndex : isMeant(each) && Paints(each, point, false);
+    });
+    if (below == drawn.rend() && !camera) return nullptr;
+    for (auto above = drawn.rbegin(); above != below; ++above) {
         const Node& node = above->renderer->node();
         const bool isCarried = carried && node.IsBelow(*carried);
         if (!isMeant(*above) && !isCarried && Paints(*above, point, true)) return &node;
@@ -162,7 +166,9 @@ std::string MissOf(const Node& meant, Vec2 point, const Node* carried) {
     if (!hits.empty() && hits.front().node) {
         Node& top = *hits.front().node;
         Node& pressed = PressedNode(top);
-        return top.IsBelow(meant) || meant.IsBelow(pressed) ? "" : pressed.path();
+        if (!top.IsBelow(meant) && !meant.IsBelow(pressed)) return pressed.path();
+        const Node* picture = PictureOver(pressed, point, carried, hits.front().camera);
+        return picture ? "the picture " + picture->path() : "";
     }
     if (meant.FindBelow<UiHandler>()) return "nothing";
 

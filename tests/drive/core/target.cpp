@@ -154,14 +154,18 @@ Aim Target::Locate(const Node* carried) const {
 
 Aim Target::AimAt(Node& node, const Node* carried) const {
     const bool isControl = KindOf(node) == Kind::Control;
+    std::optional<Vec2> point;
     if (isControl && !offset) {
-        if (const auto point = UiEvents::Get().PointOn(node)) return {&node, *point};
-        const auto middle = OnScreen(node.position(), node.layer());
-        const Node* top = middle ? UiEvents::Get().TopAt(*middle) : nullptr;
-        return {.obstacle = fmt::format("{} is hidden, off the screen or covered{}", node.path(),
-                                        top ? "; a press there would hit " + top->path() : "")};
+        point = UiEvents::Get().PointOn(node);
+        if (!point) {
+            const auto middle = OnScreen(node.position(), node.layer());
+            const Node* top = middle ? UiEvents::Get().TopAt(*middle) : nullptr;
+            return {.obstacle = fmt::format("{} is hidden, off the screen or covered{}", node.path(),
+                                            top ? "; a press there would hit " + top->path() : "")};
+        }
+    } else {
+        point = OnScreen(offset ? node.position() + Vec3(*offset, 0) : MiddleOf(node), node.layer());
     }
-    const auto point = OnScreen(offset ? node.position() + Vec3(*offset, 0) : MiddleOf(node), node.layer());
     if (!point) return {.obstacle = text_ + " is off the screen"};
     if (const std::string miss = MissOf(node, *point, carried); !miss.empty()) {
         return {.obstacle = fmt::format("{} is covered: a press at pixel {:.0f}, {:.0f} would hit {}", text_, point->x,
