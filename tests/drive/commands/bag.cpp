@@ -61,7 +61,7 @@ void UseByPointer(Driver& driver, const InventoryView& bag, const InventoryItem&
     const Aim aim = target.WaitUntilReady(driver);
     hands.PointerMove(aim.point, kCarrySeconds);
     driver.Frames();
-    WaitToReach(driver, aim, &icon.node());
+    WaitToDrop(driver, aim);
     hands.PointerUp();
 }
 

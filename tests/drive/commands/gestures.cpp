@@ -54,7 +54,7 @@ void Drag(Driver& driver, Words& words) {
         const Aim end = to.WaitUntilShown(driver, start.node);
         hands.PointerMove(end.point, seconds);
         driver.Wait(Hands::kTapSeconds);
-        WaitToReach(driver, end, start.node);
+        WaitToDrop(driver, end);
         hands.PointerUp();
     } else {
         Activate(driver, from, Hands::kTapSeconds);

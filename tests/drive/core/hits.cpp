@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
+#include <map>
 #include <tuple>
 
 #include "framework/pnc/states/timeline_state.h"
@@ -12,6 +14,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/roster.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/events/ui_events.h"
@@ -77,8 +81,44 @@ bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
            std::ranges::all_of(sides, [](float s) { return s <= 0; });
 }
 
-/// Whether the renderer paints the point, and with `opaque` only where it paints without blending: the solid parts of
-/// a large picture. It is drawn by its own code into a list of its own, which the game never sees.
+/// As the bake judges paint that is solid.
+constexpr std::uint8_t kSolidAlpha = 253;
+
+/// The picture of a sprite renderer that a batch draws with. Only a small picture has no solid parts of its own, and
+/// only its pixels are read.
+const Sprite* SmallPictureOf(const Renderer& renderer, const DrawList::Batch& batch) {
+    const auto* sprites = dynamic_cast<const SpriteRenderer*>(&renderer);
+    if (!sprites || batch.state.repeats) return nullptr;
+    for (const Sprite* picture : {sprites->material.texture.get(), sprites->sprite.get()}) {
+        if (picture && &picture->texture() == batch.state.texture && picture->patches().empty()) return picture;
+    }
+    return nullptr;
+}
+
+/// Whether the picture is solid at this place, counted from its top left as uv are. Pixels are read once a picture.
+bool SolidAt(const Sprite& picture, Vec2 uv) {
+    static std::map<std::string, Bitmap, std::less<>> read;
+    auto found = read.find(picture.name());
+    if (found == read.end()) found = read.emplace(picture.name(), picture.ReadPixels()).first;
+    const Bitmap& pixels = found->second;
+    const int x = static_cast<int>(uv.x * static_cast<float>(pixels.width));
+    const int y = static_cast<int>(uv.y * static_cast<float>(pixels.height));
+    if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return false;
+    return pixels.at(x, y).a >= kSolidAlpha;
+}
+
+/// The weights of a triangle's corners at a point inside it.
+Vec3 Weights(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (area == 0) return {1, 0, 0};
+    const float wb = ((point.x - a.x) * (c.y - a.y) - (c.x - a.x) * (point.y - a.y)) / area;
+    const float wc = ((b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y)) / area;
+    return {1 - wb - wc, wb, wc};
+}
+
+/// Whether the renderer paints the point, and with `opaque` only where it paints solid: the solid parts of a large
+/// picture, which are drawn without blending, or the solid pixels of a small one drawn at full strength. It is drawn by
+/// its own code into a list of its own, which the game never sees.
 bool Paints(const Drawn& drawn, Vec2 point, bool opaque) {
     DrawList list(*drawn.camera);
     list.SetMaterial(&drawn.renderer->material);
@@ -89,13 +129,27 @@ bool Paints(const Drawn& drawn, Vec2 point, bool opaque) {
     }
     const auto corners = list.corners();
     for (const DrawList::Batch& batch : list.batches()) {
-        if (opaque && batch.state.blend != DrawList::Blend::Replace) continue;
+        const bool solid = batch.state.blend == DrawList::Blend::Replace;
+        const bool plain = batch.state.blend == DrawList::Blend::Over && batch.state.effect == SpriteEffect();
+        const Sprite* small = plain ? SmallPictureOf(*drawn.renderer, batch) : nullptr;
+        if (opaque && !solid && !small) continue;
         if (batch.state.clip && !batch.state.clip->Contains(point)) continue;
         for (int first = batch.first; first + 2 < batch.first + batch.count; first += 3) {
-            const auto at = [&](int index) {
-                return Vec2(drawn.camera->WorldToScreenPoint(corners[static_cast<std::size_t>(index)].position));
-            };
-            if (InTriangle(point, at(first), at(first + 1), at(first + 2))) return true;
+            std::array<Vec2, 3> at;
+            bool full = true;
+            for (int corner = 0; corner < 3; ++corner) {
+                const DrawList::Corner& each = corners[static_cast<std::size_t>(first + corner)];
+                at[static_cast<std::size_t>(corner)] = Vec2(drawn.camera->WorldToScreenPoint(each.position));
+                full = full && each.color.a == std::numeric_limits<std::uint8_t>::max();
+            }
+            if (!InTriangle(point, at[0], at[1], at[2])) continue;
+            if (!opaque || solid) return true;
+            const Vec3 weights = Weights(point, at[0], at[1], at[2]);
+            Vec2 uv(0);
+            for (int corner = 0; corner < 3; ++corner) {
+                uv += weights[corner] * corners[static_cast<std::size_t>(first + corner)].uv;
+            }
+            if (full && SolidAt(*small, uv)) return true;
         }
     }
     return false;
@@ -159,15 +213,14 @@ const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, cons
     return nullptr;
 }
 
-}  // namespace
-
-std::string MissOf(const Node& meant, Vec2 point, const Node* carried) {
+/// What the game itself would hit instead of `meant`: the UI, then colliders. With `seen`, also the pictures over it.
+std::string Miss(const Node& meant, Vec2 point, const Node* carried, bool seen) {
     const std::vector<UiHit> hits = UiEvents::Get().Raycast(point);
     if (!hits.empty() && hits.front().node) {
         Node& top = *hits.front().node;
         Node& pressed = PressedNode(top);
         if (!top.IsBelow(meant) && !meant.IsBelow(pressed)) return pressed.path();
-        const Node* picture = PictureOver(pressed, point, carried, hits.front().camera);
+        const Node* picture = seen ? PictureOver(pressed, point, carried, hits.front().camera) : nullptr;
         return picture ? "the picture " + picture->path() : "";
     }
     if (meant.FindBelow<UiHandler>()) return "nothing";
@@ -179,8 +232,27 @@ std::string MissOf(const Node& meant, Vec2 point, const Node* carried) {
         };
         if (!camera || std::ranges::none_of(colliders, meets)) return "nothing of " + meant.path();
     }
-    const Node* picture = PictureOver(meant, point, carried);
+    const Node* picture = seen ? PictureOver(meant, point, carried) : nullptr;
     return picture ? "the picture " + picture->path() : "";
+}
+
+/// Waits until `miss` gives nothing, and fails after the time limit with what a press there would hit.
+void WaitUntilClear(Driver& driver, const std::string& what, Vec2 point, const std::function<std::string()>& miss) {
+    if (miss().empty()) return;
+    driver.WaitFor([&] {
+        const std::string hit = miss();
+        return hit.empty() ? "" : fmt::format("a {} at pixel {:.0f}, {:.0f} would hit {}", what, point.x, point.y, hit);
+    });
+}
+
+}  // namespace
+
+std::string MissOf(const Node& meant, Vec2 point, const Node* carried) {
+    return Miss(meant, point, carried, true);
+}
+
+std::string DropMiss(const Node& meant, Vec2 point) {
+    return Miss(meant, point, nullptr, false);
 }
 
 std::string GroundMiss(Vec2 point) {
@@ -202,27 +274,23 @@ std::string PlayfieldMiss(Vec2 point) {
 void WaitToReach(Driver& driver, const Node& meant, Vec2 point, const Node* carried) {
     const Ref<const Node> living = &meant;
     const std::string path = meant.path();
-    const auto miss = [&]() -> std::string {
+    WaitUntilClear(driver, "press on " + path, point, [&] {
         if (!living) throw Failure("{} is gone", path);
         return MissOf(meant, point, carried);
-    };
-    if (miss().empty()) return;
-    driver.WaitFor([&] {
-        const std::string hit = miss();
-        return hit.empty()
-                   ? ""
-                   : fmt::format("a press on {} at pixel {:.0f}, {:.0f} would hit {}", path, point.x, point.y, hit);
+    });
+}
+
+void WaitToDrop(Driver& driver, const Node& meant, Vec2 point) {
+    const Ref<const Node> living = &meant;
+    const std::string path = meant.path();
+    WaitUntilClear(driver, "drop on " + path, point, [&] {
+        if (!living) throw Failure("{} is gone", path);
+        return DropMiss(meant, point);
     });
 }
 
 void WaitForPlayfield(Driver& driver, Vec2 point) {
-    if (PlayfieldMiss(point).empty()) return;
-    driver.WaitFor([&] {
-        const std::string hit = PlayfieldMiss(point);
-        return hit.empty()
-                   ? ""
-                   : fmt::format("a press on the game at pixel {:.0f}, {:.0f} would hit {}", point.x, point.y, hit);
-    });
+    WaitUntilClear(driver, "press on the game", point, [&] { return PlayfieldMiss(point); });
 }
 
 }  // namespace Drive

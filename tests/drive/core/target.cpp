@@ -212,8 +212,8 @@ std::string Target::Steer(Driver& driver) const {
                   obstacle.empty() ? "" : "; " + obstacle);
 }
 
-void WaitToReach(Driver& driver, const Aim& aim, const Node* carried) {
-    if (aim.node) WaitToReach(driver, *aim.node, aim.point, carried);
+void WaitToDrop(Driver& driver, const Aim& aim) {
+    if (aim.node) WaitToDrop(driver, *aim.node, aim.point);
 }
 
 void Activate(Driver& driver, const Target& target, double seconds) {

@@ -51,8 +51,8 @@ private:
 /// Where the topmost camera that shows this point of the world has it on the screen.
 std::optional<Vec2> OnScreen(Vec3 world, std::optional<int> layer = std::nullopt);
 
-/// Waits until a press at the aim's point would reach its node through `carried`; see `WaitToReach`.
-void WaitToReach(Driver& driver, const Aim& aim, const Node* carried = nullptr);
+/// Waits until the pointer would let go on the aim's node; see `WaitToDrop`.
+void WaitToDrop(Driver& driver, const Aim& aim);
 
 /// Presses a target as the player's device does it, and holds for that long.
 void Activate(Driver& driver, const Target& target, double seconds);

@@ -54,7 +54,7 @@ void PlayByPointer(Driver& driver, const GameBoard& board, const Cell& piece, Ac
     WaitToReach(driver, board.node(), start);
     driver.hands.PointerDown(start, &board.node());
     driver.hands.PointerMove(target, kDragSeconds);
-    WaitToReach(driver, board.node(), target);
+    WaitToDrop(driver, board.node(), target);
     driver.hands.PointerUp();
 }
 

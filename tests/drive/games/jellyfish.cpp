@@ -41,7 +41,7 @@ void CarryByPointer(Driver& driver, const Jellyfish& jellyfish, const JellyfishS
     driver.hands.PointerDown(start, &jellyfish.node());
     const Vec2 end = OnScreen(slot.node().position(), 0).value();
     driver.hands.PointerMove(end, kDragSeconds);
-    WaitToReach(driver, slot.node(), end, &jellyfish.node());
+    WaitToDrop(driver, slot.node(), end);
     driver.hands.PointerUp();
 }
 
