@@ -58,8 +58,10 @@ void UseByPointer(Driver& driver, const InventoryView& bag, const InventoryItem&
     hands.PointerDown(RestingPoint(driver, icon.node()));
     hands.PointerMove(Lerp(hands.pointerPosition(), Screen::size() / 2.f, 0.5f), kLiftSeconds);
     if (!icon.isDragging()) throw Failure("the icon of {} did not follow the pointer", item.name());
-    hands.PointerMove(target.WaitUntilReady(driver), kCarrySeconds);
+    const Aim aim = target.WaitUntilReady(driver);
+    hands.PointerMove(aim.point, kCarrySeconds);
     driver.Frames();
+    WaitToDrop(driver, aim);
     hands.PointerUp();
 }
 

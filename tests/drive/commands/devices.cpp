@@ -10,9 +10,12 @@ void Pointer(Driver& driver, Words& words) {
     Hands& hands = driver.hands;
     if (words.Take("up")) return hands.PointerUp();
     hands.Wake();
-    if (words.Take("down")) return hands.PointerDown(Target(words.Word()).WaitUntilShown(driver));
+    if (words.Take("down")) {
+        const Aim aim = Target(words.Word()).WaitUntilShown(driver);
+        return hands.PointerDown(aim.point, aim.node);
+    }
     if (!words.Take("move")) throw Failure("the pointer goes down or up, or moves");
-    const Vec2 goal = Target(words.Word()).WaitUntilShown(driver);
+    const Vec2 goal = Target(words.Word()).WaitUntilShown(driver, hands.pressedNode()).point;
     hands.PointerMove(goal, words.Number(0));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/screen.h"
 #include "tests/drive/commands/bag.h"
 #include "tests/drive/core/driver.h"
+#include "tests/drive/core/hits.h"
 #include "tests/drive/steering/zones.h"
 
 namespace Drive {
@@ -29,7 +30,7 @@ void Hold(Driver& driver, Words& words) {
 void Select(Driver& driver, Words& words) {
     const Target target(words.Word());
     if (driver.hands.usePointer()) {
-        driver.hands.PointerMove(target.WaitUntilReady(driver));
+        driver.hands.PointerMove(target.WaitUntilReady(driver).point);
     } else {
         target.Steer(driver);
     }
@@ -47,10 +48,13 @@ void Drag(Driver& driver, Words& words) {
     if (item && !Game::RunningMiniGame()) {
         UseItem(driver, *item, to);
     } else if (hands.usePointer()) {
-        hands.PointerDown(from.WaitUntilReady(driver));
+        const Aim start = from.WaitUntilReady(driver);
+        hands.PointerDown(start.point, start.node);
         driver.Wait(Hands::kTapSeconds);
-        hands.PointerMove(to.WaitUntilShown(driver), seconds);
+        const Aim end = to.WaitUntilShown(driver, start.node);
+        hands.PointerMove(end.point, seconds);
         driver.Wait(Hands::kTapSeconds);
+        WaitToDrop(driver, end);
         hands.PointerUp();
     } else {
         Activate(driver, from, Hands::kTapSeconds);
@@ -72,7 +76,7 @@ void Swipe(Driver& driver, Words& words) {
     const float seconds = words.Number(kSwipeSeconds);
     if (!driver.hands.usePointer()) return Activate(driver, target, Hands::kTapSeconds);
 
-    const Vec2 start = target.WaitUntilReady(driver);
+    const Vec2 start = target.WaitUntilReady(driver).point;
     driver.hands.PointerDown(start);
     driver.hands.PointerMove(start + way, seconds);
     driver.hands.PointerUp();
@@ -92,6 +96,12 @@ void Walk(Driver& driver, Words& words) {
     if (!driver.hands.usePointer()) {
         WalkByStick(driver, state, goal, [] { return false; });
     } else if (const auto point = OnScreen(goal)) {
+        driver.WaitFor([&] {
+            const std::string miss = GroundMiss(*point);
+            return miss.empty()
+                       ? ""
+                       : fmt::format("the ground at {} is covered: a tap there would hit {}", target.text(), miss);
+        });
         driver.hands.Tap(*point);
         driver.Until("the walk to end", [&] { return !state || !state->freewalkControllable->autowalk(); });
     } else {

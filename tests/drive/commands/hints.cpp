@@ -19,7 +19,7 @@ using Controls::ActionCommand;
 void HoldDuring(Driver& driver, const Node& node, ActionCommand command, const std::function<void()>& wait) {
     Hands& hands = driver.hands;
     if (hands.usePointer()) {
-        hands.PointerDown(Target("/" + node.path()).WaitUntilShown(driver));
+        hands.PointerDown(Target("/" + node.path()).WaitUntilShown(driver).point);
         wait();
         hands.PointerUp();
     } else {

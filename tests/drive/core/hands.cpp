@@ -86,10 +86,11 @@ void Hands::Drop() {
 
 // The pointer
 
-void Hands::PointerDown(Vec2 position) {
+void Hands::PointerDown(Vec2 position, Node* pressedOn) {
     if (pressedWith) throw Failure("the pointer is already down");
     PointerMove(position);
     pressedWith = device_;
+    pressed = pressedOn;
     if (device_ == Device::Touch) {
         SimulatedInput::PressFinger(position);
     } else {

@@ -35,13 +35,16 @@ public:
     void Drop();
 
     // The pointer: a finger under `Device::Touch`, the mouse under any other.
-    void PointerDown(Vec2 position);
+    /// `pressed` is what the press is meant for, which the pointer then carries along while it moves.
+    void PointerDown(Vec2 position, Node* pressed = nullptr);
     /// In even steps over that time.
     void PointerMove(Vec2 position, double seconds = 0);
     void PointerUp();
     void Tap(Vec2 position, double seconds = kTapSeconds);
     Vec2 pointerPosition() const { return pointer; }
     bool pointerIsDown() const { return pressedWith.has_value(); }
+    /// What the pointer went down on, while it is down.
+    Node* pressedNode() const { return pressedWith ? pressed.get() : nullptr; }
 
     // Actions, through whatever they are bound to: on the pad under `Device::Pad`, on the keyboard under any other.
     void SetAction(std::string_view action, bool down);
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<SimulatedInput::Pad> pad;
     Vec2 pointer;
     std::optional<Device> pressedWith;
+    Ref<Node> pressed;
     Vec2 stick;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/ui/widgets/selectable.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
+#include "tests/drive/core/hits.h"
 
 namespace Drive {
 namespace {
@@ -80,14 +81,6 @@ std::vector<Node*> Likeliest(std::vector<Node*> nodes) {
     return nodes;
 }
 
-/// A control, other than the node itself and the scene's hotspots, that would take a press at this point.
-const Node* ControlOver(const Node& node, Vec2 point) {
-    const Node* top = UiEvents::Get().TopAt(point);
-    const UiHandler* handler = top ? top->FindAbove<UiHandler>() : nullptr;
-    if (!handler || handler->node().Get<Hotspot>()) return nullptr;
-    return top->IsBelow(node) || node.IsBelow(handler->node()) ? nullptr : &handler->node();
-}
-
 /// Why the game would not answer a press on this node, which is in sight.
 std::string InputObstacle(const Aim& aim) {
     const Node* hit = aim.node && KindOf(*aim.node) == Kind::Control ? UiEvents::Get().TopAt(aim.point) : nullptr;
@@ -139,7 +132,7 @@ Vec3 Target::WorldPoint() const {
     throw Failure("no active node is called {}", path);
 }
 
-Aim Target::Locate() const {
+Aim Target::Locate(const Node* carried) const {
     if (path == kScreen) return {.point = offset.value_or(Vec2(0.5f)) * Screen::size()};
     if (path.empty()) {
         const auto point = OnScreen(WorldPoint());
@@ -150,7 +143,7 @@ Aim Target::Locate() const {
 
     Aim best{.obstacle = path + " is hidden"};
     for (Node* node : Likeliest(matches)) {
-        const Aim aim = AimAt(*node);
+        const Aim aim = AimAt(*node, carried);
         if (aim.obstacle.empty() && best.obstacle.empty()) {
             return {.obstacle = fmt::format("{} may be {} or {}", path, best.node->path(), node->path())};
         }
@@ -159,29 +152,36 @@ Aim Target::Locate() const {
     return best;
 }
 
-Aim Target::AimAt(Node& node) const {
+Aim Target::AimAt(Node& node, const Node* carried) const {
     const bool isControl = KindOf(node) == Kind::Control;
+    std::optional<Vec2> point;
     if (isControl && !offset) {
-        if (const auto point = UiEvents::Get().PointOn(node)) return {&node, *point};
-        const auto middle = OnScreen(node.position(), node.layer());
-        const Node* top = middle ? UiEvents::Get().TopAt(*middle) : nullptr;
-        return {.obstacle = fmt::format("{} is hidden, off the screen or covered{}", node.path(),
-                                        top ? "; a press there would hit " + top->path() : "")};
+        point = UiEvents::Get().PointOn(node);
+        if (!point) {
+            const auto middle = OnScreen(node.position(), node.layer());
+            const Node* top = middle ? UiEvents::Get().TopAt(*middle) : nullptr;
+            return {.obstacle = fmt::format("{} is hidden, off the screen or covered{}", node.path(),
+                                            top ? "; a press there would hit " + top->path() : "")};
+        }
+    } else {
+        point = OnScreen(offset ? node.position() + Vec3(*offset, 0) : MiddleOf(node), node.layer());
     }
-    const auto point = OnScreen(offset ? node.position() + Vec3(*offset, 0) : MiddleOf(node), node.layer());
     if (!point) return {.obstacle = text_ + " is off the screen"};
-    if (const Node* cover = ControlOver(node, *point)) return {.obstacle = text_ + " is covered by " + cover->path()};
+    if (const std::string miss = MissOf(node, *point, carried); !miss.empty()) {
+        return {.obstacle = fmt::format("{} is covered: a press at pixel {:.0f}, {:.0f} would hit {}", text_, point->x,
+                                        point->y, miss)};
+    }
     return {&node, *point};
 }
 
-Vec2 Target::WaitUntilShown(Driver& driver) const {
-    Aim aim = Locate();
-    if (aim.obstacle.empty()) return aim.point;
-    driver.WaitFor([&] { return (aim = Locate()).obstacle; });
-    return aim.point;
+Aim Target::WaitUntilShown(Driver& driver, const Node* carried) const {
+    Aim aim = Locate(carried);
+    if (aim.obstacle.empty()) return aim;
+    driver.WaitFor([&] { return (aim = Locate(carried)).obstacle; });
+    return aim;
 }
 
-Vec2 Target::WaitUntilReady(Driver& driver) const {
+Aim Target::WaitUntilReady(Driver& driver) const {
     driver.hands.Wake();
     Aim aim;
     driver.WaitFor([&] {
@@ -191,7 +191,7 @@ Vec2 Target::WaitUntilReady(Driver& driver) const {
     });
     Log::Info("drive: {} is {} at pixel {:.0f}, {:.0f}", text_, aim.node ? aim.node->path() : "a point", aim.point.x,
               aim.point.y);
-    return aim.point;
+    return aim;
 }
 
 std::string Target::Steer(Driver& driver) const {
@@ -212,9 +212,13 @@ std::string Target::Steer(Driver& driver) const {
                   obstacle.empty() ? "" : "; " + obstacle);
 }
 
+void WaitToDrop(Driver& driver, const Aim& aim) {
+    if (aim.node) WaitToDrop(driver, *aim.node, aim.point);
+}
+
 void Activate(Driver& driver, const Target& target, double seconds) {
     if (driver.hands.usePointer()) {
-        driver.hands.Tap(target.WaitUntilReady(driver), seconds);
+        driver.hands.Tap(target.WaitUntilReady(driver).point, seconds);
     } else if (const std::string action = target.Steer(driver); !action.empty()) {
         driver.hands.Press(action, seconds);
     }

@@ -7,6 +7,7 @@
 #include "platform/scene/scenes.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
+#include "tests/drive/core/hits.h"
 #include "tests/drive/core/target.h"
 
 namespace Drive {
@@ -33,7 +34,9 @@ void CatchMarks(Driver& driver, Words& words) {
     for (int left = words.Integer(); left > 0; --left) {
         driver.Until("a mark in the hit zone", freshMark);
         if (driver.hands.usePointer()) {
-            driver.hands.Tap(Target("screen").Locate().point);
+            const Vec2 point = Target("screen").Locate().point;
+            WaitForPlayfield(driver, point);
+            driver.hands.Tap(point);
         } else {
             driver.hands.Press("USE");
         }
@@ -63,7 +66,9 @@ void Shoot(Driver& driver, Words& words) {
 
     if (!driver.hands.usePointer()) return PullByStick(driver, sling, away * kFullPull);
     const Vec3 rest = sling.startTrans->position();
-    driver.hands.PointerDown(OnScreen(rest).value());
+    const Vec2 start = OnScreen(rest).value();
+    WaitForPlayfield(driver, start);
+    driver.hands.PointerDown(start);
     driver.hands.PointerMove(OnScreen(rest + Vec3(away * kFullPull, 0)).value(), kPullSeconds);
     driver.hands.PointerUp();
 }

@@ -10,6 +10,7 @@
 #include "game/boardgame/vs_board_minigame.h"
 #include "platform/scene/scenes.h"
 #include "tests/drive/core/game_state.h"
+#include "tests/drive/core/hits.h"
 #include "tests/drive/core/registry.h"
 #include "tests/drive/core/target.h"
 #include "tests/drive/steering/stepping.h"
@@ -47,9 +48,13 @@ Vec2 StickFor(ActionType type) {
 
 void PlayByPointer(Driver& driver, const GameBoard& board, const Cell& piece, ActionType type) {
     const Vec2 target = PointOf(board, board.board->state->GetNextPosition(Board::ActionToDirection(type), piece.p));
+    WaitToReach(driver, board.node(), target);
     if (ControlFor<MouseClickControl>(board, piece)) return driver.hands.Tap(target);
-    driver.hands.PointerDown(PointOf(board, piece.p));
+    const Vec2 start = PointOf(board, piece.p);
+    WaitToReach(driver, board.node(), start);
+    driver.hands.PointerDown(start, &board.node());
     driver.hands.PointerMove(target, kDragSeconds);
+    WaitToDrop(driver, board.node(), target);
     driver.hands.PointerUp();
 }
 

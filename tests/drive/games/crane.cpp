@@ -13,6 +13,7 @@
 #include "platform/physics/rope.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
+#include "tests/drive/core/hits.h"
 #include "tests/drive/core/registry.h"
 #include "tests/drive/core/target.h"
 
@@ -54,7 +55,9 @@ void Lead(Driver& driver, const RopeWheel& wheel, Vec3 point) {
     Hands& hands = driver.hands;
     if (hands.usePointer()) {
         const Vec2 finger = OnScreen(point, wheel.node().layer()).value();
-        return hands.pointerIsDown() ? hands.PointerMove(finger) : hands.PointerDown(finger);
+        if (hands.pointerIsDown()) return hands.PointerMove(finger);
+        WaitForPlayfield(driver, finger);
+        return hands.PointerDown(finger);
     }
     const Vec3 wanted = wheel.bounds().ClosestPoint(point + kUp * wheel.ropeUpdater->length);
     const Vec2 way = wanted - wheel.goal;

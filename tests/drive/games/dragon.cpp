@@ -4,6 +4,7 @@
 #include "platform/scene/scenes.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
+#include "tests/drive/core/hits.h"
 #include "tests/drive/core/target.h"
 
 namespace Drive {
@@ -27,7 +28,10 @@ void Fly(Driver& driver, Words& words) {
         if (wanted == climbing) return;
         climbing = wanted;
         if (!hands.usePointer()) return hands.SetStick({0, wanted ? 1 : 0});
-        wanted ? hands.PointerDown(OnScreen({dragon->position().x, kTopOfSky, 0}).value()) : hands.PointerUp();
+        if (!wanted) return hands.PointerUp();
+        const Vec2 sky = OnScreen({dragon->position().x, kTopOfSky, 0}).value();
+        WaitForPlayfield(driver, sky);
+        hands.PointerDown(sky);
     };
     driver.Until("the flight to end", [&] {
         if (done()) return true;

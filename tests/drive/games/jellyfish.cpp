@@ -2,6 +2,7 @@
 #include "game/minigames/assembly/jellyfish/jellyfish_minigame.h"
 #include "platform/scene/scenes.h"
 #include "tests/drive/core/driver.h"
+#include "tests/drive/core/hits.h"
 #include "tests/drive/core/registry.h"
 #include "tests/drive/core/target.h"
 #include "tests/drive/steering/stepping.h"
@@ -35,8 +36,12 @@ Piece& Named(const std::vector<Ref<Piece>>& pieces, const std::string& name) {
 }
 
 void CarryByPointer(Driver& driver, const Jellyfish& jellyfish, const JellyfishSlot& slot) {
-    driver.hands.PointerDown(OnScreen(jellyfish.node().position(), 0).value());
-    driver.hands.PointerMove(OnScreen(slot.node().position(), 0).value(), kDragSeconds);
+    const Vec2 start = OnScreen(jellyfish.node().position(), 0).value();
+    WaitToReach(driver, jellyfish.node(), start);
+    driver.hands.PointerDown(start, &jellyfish.node());
+    const Vec2 end = OnScreen(slot.node().position(), 0).value();
+    driver.hands.PointerMove(end, kDragSeconds);
+    WaitToDrop(driver, slot.node(), end);
     driver.hands.PointerUp();
 }
 

@@ -21,7 +21,7 @@ void Push(Driver& driver, Vec2 way) {
     const char* horizontal = way.x > 0 ? "RightBtn" : "LeftBtn";
     const char* vertical = way.y > 0 ? "UpBtn" : "DownBtn";
     if (!driver.hands.usePointer()) return driver.hands.Push(Normalized(way), kReactionSeconds);
-    driver.hands.Tap(Target(across ? horizontal : vertical).WaitUntilShown(driver), kReactionSeconds);
+    driver.hands.Tap(Target(across ? horizontal : vertical).WaitUntilShown(driver).point, kReactionSeconds);
 }
 
 /// Steers the submarine through points of its screen, until the last is reached or the game ends.

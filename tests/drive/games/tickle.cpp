@@ -1,6 +1,7 @@
 #include "game/minigames/arcade/tickle_meter/tickle_meter.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
+#include "tests/drive/core/hits.h"
 #include "tests/drive/core/target.h"
 
 namespace Drive {
@@ -16,7 +17,9 @@ void Tickle(Driver& driver, Words&) {
         if (!meter->gameActive) return true;
         if (meter->value >= meter->desiredValue) return false;
         if (driver.hands.usePointer()) {
-            driver.hands.Tap(Target("screen").Locate().point);
+            const Vec2 point = Target("screen").Locate().point;
+            WaitForPlayfield(driver, point);
+            driver.hands.Tap(point);
         } else {
             driver.hands.Press("USE");
         }

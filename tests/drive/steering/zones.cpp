@@ -158,6 +158,10 @@ std::optional<std::string> Reach(Driver& driver, const Ref<TimelineState>& state
         return isByWalking ? std::optional<std::string>("") : std::nullopt;
     }
     if (!reached) throw Failure("the stick finds no way to select the zone of {}", name);
+    if (interaction.hasActionZones() && !IsSelected(*state, interaction)) {
+        const ActionZone* zone = state->zoneManager() ? state->zoneManager()->selectedZone() : nullptr;
+        throw Failure("the pad would confirm {} instead of {}", zone ? zone->node().path() : "nothing", name);
+    }
     if (button) return button;
 
     const std::optional<Vec2> push = PushOf(interaction);
