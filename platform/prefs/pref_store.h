@@ -41,7 +41,7 @@ private:
     std::filesystem::path file;
     std::filesystem::path spare;
     bool mayWrite = true;
-    std::atomic<bool> failing_ = false;  // written by the writer alone
+    std::atomic<bool> failing_ = false;                  // written by the writer alone
     std::chrono::steady_clock::time_point failingSince;  // the writer's own
 
     std::mutex mutex;
