@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
-#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -36,7 +35,6 @@ public:
     }
 
     void Sync() const { Check(fsync(number)); }
-    int Release() { return std::exchange(number, -1); }
 
 private:
     template <class Result>
@@ -78,10 +76,12 @@ void Append(const std::filesystem::path& file, std::string_view contents) {
 }
 
 FolderHold::FolderHold(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    // The lock goes with the descriptor, so a program that is killed lets go of the folder at once.
-    number = Descriptor(folder, O_RDONLY | O_DIRECTORY).Release();
-    if (flock(number, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // The lock goes with the descriptor, so a program that is killed lets go of the folder at once. A folder that
+    // cannot be opened is not held: what is written there fails, and says so, in its own time.
+    number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number < 0 || flock(number, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(number);
     throw std::runtime_error(
         fmt::format("{} is in use by another copy, and only one may use it at a time", folder.string()));

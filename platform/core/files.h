@@ -16,7 +16,7 @@ void Replace(const std::filesystem::path& file, std::string_view contents);
 void Append(const std::filesystem::path& file, std::string_view contents);
 
 /// Keeps a folder from every other program that asks for it, for as long as it lives. The folder is made when it is
-/// missing. Where the file system has no locks, nothing is held.
+/// missing. Where the file system has no locks, or the folder cannot be had, nothing is held.
 class FolderHold {
 public:
     /// Throws `std::runtime_error` when another program holds the folder.

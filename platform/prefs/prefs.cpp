@@ -58,7 +58,7 @@ bool Failing() {
     return store().failing();
 }
 
-std::string Describe(std::string_view key) {
+std::string Quoted(std::string_view key) {
     const Json* value = store().Find(key);
     return value ? Excerpt(value->Dump()) : std::string();
 }

@@ -23,6 +23,6 @@ void Flush();
 /// True while the changes cannot be written, as when the disk is full. They are tried again every few seconds.
 bool Failing();
 /// The stored value as JSON, shortened and escaped for a message; empty when the key is missing.
-std::string Describe(std::string_view key);
+std::string Quoted(std::string_view key);
 
 }  // namespace Platform::Prefs

@@ -102,19 +102,7 @@ public:
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
         process = fork();
-        if (process == 0) {
-            EngineOptions options = TestScene::Options();
-            options.dataDir = folder.path();
-            Engine engine(options);
-            Prefs::SetString("save", "the first copy's");
-            Prefs::Flush();
-            Log::Warning("the first copy plays");  // so that its log is not empty
-            static_cast<void>(write(ends[1], "!", 1));
-            while (true) {
-                engine.Frame();
-                std::this_thread::sleep_for(milliseconds(10));
-            }
-        }
+        if (process == 0) Play(folder, ends[1]);
         close(ends[1]);
         char ready = 0;
         static_cast<void>(read(ends[0], &ready, 1));
@@ -128,6 +116,25 @@ public:
     }
 
 private:
+    /// Saves, says so through `ready`, and plays on until it is killed.
+    [[noreturn]] static void Play(const TempDir& folder, int ready) {
+        try {
+            EngineOptions options = TestScene::Options();
+            options.dataDir = folder.path();
+            Engine engine(options);
+            Prefs::SetString("save", "the first copy's");
+            Prefs::Flush();
+            Log::Warning("the first copy plays");  // so that its log is not empty
+            static_cast<void>(write(ready, "!", 1));
+            while (true) {
+                engine.Frame();
+                std::this_thread::sleep_for(milliseconds(10));
+            }
+        } catch (...) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+
     pid_t process = 0;
 };
 
