@@ -116,8 +116,9 @@ void PrefStore::SetAside(const std::filesystem::path& damaged, std::string_view 
     std::error_code error;
     std::filesystem::rename(damaged, aside, error);
     if (!error && numbers.size() >= kKeptAside) {
-        for (const int old : std::span(numbers).first(numbers.size() + 1 - kKeptAside))
+        for (const int old : std::span(numbers).first(numbers.size() + 1 - kKeptAside)) {
             std::filesystem::remove(asideAs(old), ignored);
+        }
     }
     if (error) {
         mayWrite = false;
