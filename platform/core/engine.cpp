@@ -10,6 +10,7 @@
 
 #include "platform/assets/content.h"
 #include "platform/core/application.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/thread_pool.h"
 #include "platform/prefs/pref_store.h"
@@ -61,6 +62,8 @@ struct Engine::State {
     std::array<Event<>, static_cast<std::size_t>(Phase::Count)> phases;
     std::vector<void*> slots;
     std::vector<std::pair<std::size_t, std::shared_ptr<void>>> services;  // in order of creation
+    /// Two runs that shared a data folder would each save over the other's progress.
+    std::optional<Files::FolderHold> dataFolder;
     Clock::time_point lastFrame = Clock::now();
 
     double NextFrameSeconds() {
@@ -90,7 +93,10 @@ Engine::Engine(EngineOptions options) : state(std::make_unique<State>()) {
     current = state.get();
     GiveLargeBlocksBack();
     try {
-        if (const auto& folder = state->options.dataDir; !folder.empty()) Log::SetFile(folder / "vesk.log");
+        if (const auto& folder = state->options.dataDir; !folder.empty()) {
+            state->dataFolder.emplace(folder);
+            Log::SetFile(folder / "vesk.log");
+        }
         // Made first so that they go last: any other service may use them while it shuts down.
         Get<Time::Clocks>();
         Get<PrefStore>();
@@ -118,6 +124,7 @@ void Engine::Shutdown() {
         state->slots[slot] = nullptr;
     }
     Log::SetFile({});
+    state->dataFolder.reset();
     current = nullptr;
 }
 

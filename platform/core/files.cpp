@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -34,8 +35,6 @@ public:
     }
 
     void Sync() const { Check(fsync(number)); }
-    /// Where the file system has no locks, the rename alone has to do.
-    void Lock() const { flock(number, LOCK_EX); }
 
 private:
     template <class Result>
@@ -58,7 +57,6 @@ void Replace(const std::filesystem::path& file, std::string_view contents) {
     const auto folderPath = std::filesystem::absolute(file).parent_path();
     std::filesystem::create_directories(folderPath);
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-    folder.Lock();  // Two programs take turns at the one draft, and a killed one leaves no more than that behind.
 
     const auto draftPath = std::filesystem::path(file).concat(".new");
     try {
@@ -75,6 +73,22 @@ void Replace(const std::filesystem::path& file, std::string_view contents) {
 
 void Append(const std::filesystem::path& file, std::string_view contents) {
     Descriptor(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(contents);
+}
+
+FolderHold::FolderHold(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // The lock goes with the descriptor, so a program that is killed lets go of the folder at once. A folder that
+    // cannot be opened is not held: what is written there fails, and says so, in its own time.
+    number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number < 0 || flock(number, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(number);
+    throw std::runtime_error(
+        fmt::format("{} is in use by another copy, and only one may use it at a time", folder.string()));
+}
+
+FolderHold::~FolderHold() {
+    if (number >= 0) close(number);
 }
 
 }  // namespace Platform::Files

@@ -51,8 +51,7 @@ Library ToLibrary(const Json& value) {
 }
 
 [[noreturn]] void Expected(std::string_view kind, const Json& found) {
-    constexpr std::size_t kShown = 40;
-    throw JsonError(fmt::format("expected {}, found {}", kind, found.Dump().substr(0, kShown)));
+    throw JsonError(fmt::format("expected {}, found {}", kind, Excerpt(found.Dump())));
 }
 
 template <class Number>
@@ -74,6 +73,19 @@ double Widened(float value) {
 }
 
 }  // namespace
+
+std::string Excerpt(std::string_view text, std::size_t from) {
+    constexpr std::size_t kShown = 24;
+    const std::string_view shown = text.substr(std::min(from, text.size()), kShown);
+    std::string quoted = from > 0 ? "..." : "";
+    for (const char letter : shown) {
+        const auto byte = static_cast<unsigned char>(letter);
+        const bool plain = byte >= ' ' && byte <= '~' && letter != '\\' && letter != '\'';
+        quoted += plain ? std::string(1, letter) : fmt::format("\\x{:02x}", byte);
+    }
+    if (from + shown.size() < text.size()) quoted += "...";
+    return quoted;
+}
 
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
@@ -113,6 +125,12 @@ Json Json::Parse(std::string_view text) {
     };
     try {
         return FromLibrary(Library::parse(text, limitDepth));
+    } catch (const Library::parse_error& error) {
+        // The library quotes all it read of a token, which may be most of the file, bytes of any kind included.
+        constexpr std::size_t kBefore = 12;
+        const std::size_t at = std::min<std::size_t>(error.byte, text.size());
+        throw JsonError(
+            fmt::format("not valid JSON at byte {}: '{}'", at, Excerpt(text, at > kBefore ? at - kBefore : 0)));
     } catch (const Library::exception& error) {
         throw JsonError(error.what());
     }

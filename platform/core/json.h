@@ -17,6 +17,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A few dozen bytes of outside text from `from` on, fit to quote in a message between single quotes: what is not
+/// printable ASCII, and the quote itself, are escaped, and a cut is marked.
+std::string Excerpt(std::string_view text, std::size_t from = 0);
+
 /// A JSON value whose objects keep the order of their members. Asking for the wrong kind throws `JsonError`.
 class Json {
 public:

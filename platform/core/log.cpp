@@ -36,6 +36,15 @@ Outputs& outputs() {
     return outputs;
 }
 
+/// The log of the run before, which may have ended in a crash, is kept beside the new one as NAME.previous.log.
+void KeepPrevious(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == 0 || error) return;  // a run that said nothing leaves the older log
+    auto previous = file;
+    previous.replace_extension(".previous" + file.extension().string());
+    std::filesystem::rename(file, previous, error);
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view message) {
@@ -54,6 +63,7 @@ void SetFile(const std::filesystem::path& file) {
     const std::scoped_lock lock(outputs().mutex);
     outputs().file.reset();
     if (file.empty()) return;
+    KeepPrevious(file);
     try {
         constexpr bool kTruncate = true;
         auto logger = std::make_unique<spdlog::logger>(

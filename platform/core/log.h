@@ -30,6 +30,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// The least level that is printed; warnings by default. The log file gets every line.
 void SetConsoleLevel(Level level);
+/// Starts the file afresh. The one it replaces is kept as NAME.previous.log, unless it is empty.
 void SetFile(const std::filesystem::path& file);
 
 /// Hears every line for as long as it lives. It is called on the thread that logs, one call at a time.

@@ -1,5 +1,10 @@
 #include "platform/prefs/pref_store.h"
 
+#include <algorithm>
+#include <charconv>
+#include <span>
+#include <vector>
+
 #include "platform/core/engine.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -9,6 +14,13 @@ namespace {
 
 /// Changes that come in a burst go out in one write.
 constexpr auto kGatherTime = std::chrono::milliseconds(200);
+/// While writing fails, the values are tried again this often: the disk may have room again.
+constexpr auto kRetryTime = std::chrono::seconds(3);
+/// Eighteen chapters' saves come to a few hundred kilobytes. A file far larger holds something that is not ours, and
+/// would be read at every start and written at every change.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{4} << 20;
+/// Of the files set aside, the newest ones are kept.
+constexpr std::size_t kKeptAside = 3;
 
 bool Exists(const std::filesystem::path& file) {
     std::error_code ignored;
@@ -61,7 +73,7 @@ void PrefStore::DeleteAll() {
 void PrefStore::Flush() {
     if (!writer.joinable()) return;
     std::unique_lock lock(mutex);
-    if (changesTried == changes && failing) ++changes;  // The disk may have room again.
+    if (changesTried == changes && failing_) ++changes;  // Try again now.
     urgent = true;
     signal.notify_all();
     signal.wait(lock, [this] { return changesTried == changes; });
@@ -71,6 +83,9 @@ void PrefStore::Flush() {
 bool PrefStore::LoadFrom(const std::filesystem::path& source) {
     if (!Exists(source)) return false;
     try {
+        if (std::filesystem::file_size(source) > kLargestFile) {
+            throw std::runtime_error(fmt::format("it is over {} MB", kLargestFile >> 20));
+        }
         Json stored = Json::Parse(Files::Read(source));
         if (!stored.isMap()) throw JsonError("it holds no preferences");
         values = std::move(stored);
@@ -82,12 +97,29 @@ bool PrefStore::LoadFrom(const std::filesystem::path& source) {
 }
 
 void PrefStore::SetAside(const std::filesystem::path& damaged, std::string_view reason) {
-    std::filesystem::path aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", damaged.string(), number);
+    const std::string prefix = damaged.filename().string() + ".damaged-";
+    std::vector<int> numbers;  // of the files set aside before
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(damaged.parent_path(), ignored)) {
+        const std::string name = entry.path().filename().string();
+        int number = 0;
+        const char* end = name.data() + name.size();
+        if (name.starts_with(prefix) && std::from_chars(name.data() + prefix.size(), end, number).ptr == end) {
+            numbers.push_back(number);
+        }
     }
+    std::ranges::sort(numbers);
+    const auto asideAs = [&damaged, &prefix](int number) {
+        return damaged.parent_path() / fmt::format("{}{}", prefix, number);
+    };
+    const std::filesystem::path aside = asideAs(numbers.empty() ? 1 : numbers.back() + 1);
     std::error_code error;
     std::filesystem::rename(damaged, aside, error);
+    if (!error && numbers.size() >= kKeptAside) {
+        for (const int old : std::span(numbers).first(numbers.size() + 1 - kKeptAside)) {
+            std::filesystem::remove(asideAs(old), ignored);
+        }
+    }
     if (error) {
         mayWrite = false;
         Log::Error("{} is damaged and cannot be moved, so nothing will be saved: {}", damaged.string(), reason);
@@ -103,8 +135,13 @@ void PrefStore::NoteChange() {
 
 void PrefStore::WriteChanges() {
     std::unique_lock lock(mutex);
+    const auto pending = [this] { return closing || changesTried != changes; };
     while (true) {
-        signal.wait(lock, [this] { return closing || changesTried != changes; });
+        if (!failing_) {
+            signal.wait(lock, pending);
+        } else if (!signal.wait_for(lock, kRetryTime, pending)) {
+            ++changes;  // nothing new, but the same values are tried again
+        }
         if (closing) return;
         signal.wait_for(lock, kGatherTime, [this] { return urgent; });
 
@@ -123,9 +160,15 @@ void PrefStore::Write(const Json& snapshot) {
         const std::string text = snapshot.Dump();
         Files::Replace(file, text);
         Files::Replace(spare, text);
-        failing = false;
+        if (failing_.exchange(false)) {
+            const std::chrono::duration<double> failed = std::chrono::steady_clock::now() - failingSince;
+            Log::Warning("Progress is saved again, after {:.0f} s in which it could not be", failed.count());
+        }
     } catch (const std::runtime_error& error) {
-        if (!std::exchange(failing, true)) Log::Error("Progress cannot be saved: {}", error.what());
+        if (!failing_.exchange(true)) {
+            failingSince = std::chrono::steady_clock::now();
+            Log::Error("Progress cannot be saved, and is tried again every {} s: {}", kRetryTime.count(), error.what());
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -26,6 +28,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
     void Flush();
+    /// Whether the last write failed: changes are then kept in memory, and tried again every few seconds.
+    bool failing() const { return failing_; }
 
 private:
     bool LoadFrom(const std::filesystem::path& source);
@@ -37,7 +41,8 @@ private:
     std::filesystem::path file;
     std::filesystem::path spare;
     bool mayWrite = true;
-    bool failing = false;  // the writer's own
+    std::atomic<bool> failing_ = false;                  // written by the writer alone
+    std::chrono::steady_clock::time_point failingSince;  // the writer's own
 
     std::mutex mutex;
     std::condition_variable signal;

@@ -54,5 +54,13 @@ void DeleteAll() {
 void Flush() {
     store().Flush();
 }
+bool Failing() {
+    return store().failing();
+}
+
+std::string Quoted(std::string_view key) {
+    const Json* value = store().Find(key);
+    return value ? Excerpt(value->Dump()) : std::string();
+}
 
 }  // namespace Platform::Prefs

@@ -20,5 +20,9 @@ void DeleteAll();
 
 /// Returns once every change is on disk, or the failure has been logged.
 void Flush();
+/// True while the changes cannot be written, as when the disk is full. They are tried again every few seconds.
+bool Failing();
+/// The stored value as JSON, shortened and escaped for a message; empty when the key is missing.
+std::string Quoted(std::string_view key);
 
 }  // namespace Platform::Prefs

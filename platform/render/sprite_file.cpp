@@ -1,10 +1,13 @@
 #include "platform/render/sprite_file.h"
 
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <locale>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#define ZSTD_STATIC_LINKING_ONLY  // for the frame's header
 #include <zstd.h>
 
 namespace Platform::SpriteFile {
@@ -39,6 +42,38 @@ SpriteHeader Open(const std::filesystem::path& file, std::ifstream& in) {
     return header;
 }
 
+/// Throws unless the packed pixels after the header are whole. Only the headers of the packed blocks are read, so that
+/// a sprite that was cut short is found as it is loaded, as a missing one is, and not when it is first drawn.
+void CheckPacking(const std::filesystem::path& file, std::ifstream& in, const SpriteHeader& header) {
+    constexpr int kBlockHeaderSize = 3;
+    constexpr int kRepeatedByte = 1;
+    constexpr int kReserved = 3;
+    constexpr int kChecksumSize = 4;
+
+    std::uint64_t at = static_cast<std::uint64_t>(in.tellg());
+    std::array<char, ZSTD_FRAMEHEADERSIZE_MAX> frameStart{};
+    in.read(frameStart.data(), frameStart.size());
+    ZSTD_frameHeader frame{};
+    const std::size_t read = ZSTD_getFrameHeader(&frame, frameStart.data(), static_cast<std::size_t>(in.gcount()));
+    const auto bytes = std::uint64_t{sizeof(Pixel)} * header.width * header.height;
+    if (read != 0 || frame.frameType != ZSTD_frame || frame.frameContentSize != bytes) Fail(file, "damaged sprite");
+    in.clear();
+
+    at += frame.headerSize;
+    for (bool last = false; !last;) {
+        std::array<unsigned char, kBlockHeaderSize> block{};
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(block.data()), block.size())) Fail(file, "damaged sprite");
+        const std::uint32_t word = block[0] | block[1] << 8U | block[2] << 16U;
+        last = (word & 1U) != 0;
+        const std::uint32_t kind = (word >> 1U) & 3U;
+        if (kind == kReserved) Fail(file, "damaged sprite");
+        at += kBlockHeaderSize + (kind == kRepeatedByte ? 1 : word >> 3U);
+    }
+    if (frame.checksumFlag != 0) at += kChecksumSize;
+    if (at != std::filesystem::file_size(file)) Fail(file, "damaged sprite");
+}
+
 }  // namespace
 
 std::string PathOf(std::string_view spriteName) {
@@ -70,7 +105,9 @@ void Write(const std::filesystem::path& file, const SpriteHeader& header, const 
 
 SpriteHeader ReadHeader(const std::filesystem::path& file) {
     std::ifstream in;
-    return Open(file, in);
+    SpriteHeader header = Open(file, in);
+    CheckPacking(file, in, header);
+    return header;
 }
 
 Bitmap ReadPixels(const std::filesystem::path& file) {

@@ -34,6 +34,7 @@ std::string PathOf(std::string_view spriteName);
 std::string IndexPathOf(std::string_view sheetName);
 
 void Write(const std::filesystem::path& file, const SpriteHeader& header, const Bitmap& picture);
+/// Also throws when the packed pixels are cut short, though it does not unpack them.
 SpriteHeader ReadHeader(const std::filesystem::path& file);
 Bitmap ReadPixels(const std::filesystem::path& file);
 

@@ -1,13 +1,17 @@
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/core/files.h"
 #include "platform/math/random.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/prefs/prefs.h"
 #include "tests/faults/length.h"
 #include "tests/support/test_scene.h"
 
@@ -82,15 +86,83 @@ TEST(Killed, TheNextStartFindsAWholeAndRecentStore) {
     EXPECT_TRUE(!RunsInFull() || oldest <= 1000);
 }
 
-TEST(TwoCopies, OnOneDataFolderDoNotCorruptIt) {
-    const TempDir folder;
-    PrefStore(folder.path()).Set("save", SaveMadeAt(Now()));
-    const Saver first(folder, true);
-    const Saver second(folder, true);
-    for (int look = 0; look < (RunsInFull() ? 1000 : 60); ++look) {
-        std::this_thread::sleep_for(milliseconds(5));
-        ExpectAWholeStore(folder);
+/// Every file of a folder, and what it holds.
+std::map<std::string, std::string> Contents(const TempDir& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        contents[entry.path().filename()] = Files::Read(entry.path());
     }
+    return contents;
+}
+
+/// A copy of the game that has saved, and plays on, on the folder.
+class Copy {
+public:
+    explicit Copy(const TempDir& folder) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+        process = fork();
+        if (process == 0) Play(folder, ends[1]);
+        close(ends[1]);
+        char ready = 0;
+        static_cast<void>(read(ends[0], &ready, 1));
+        close(ends[0]);
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    ~Copy() {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+
+private:
+    /// Saves, says so through `ready`, and plays on until it is killed.
+    [[noreturn]] static void Play(const TempDir& folder, int ready) {
+        try {
+            EngineOptions options = TestScene::Options();
+            options.dataDir = folder.path();
+            Engine engine(options);
+            Prefs::SetString("save", "the first copy's");
+            Prefs::Flush();
+            Log::Warning("the first copy plays");  // so that its log is not empty
+            static_cast<void>(write(ready, "!", 1));
+            while (true) {
+                engine.Frame();
+                std::this_thread::sleep_for(milliseconds(10));
+            }
+        } catch (...) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+
+    pid_t process = 0;
+};
+
+TEST(TwoCopies, OnOneDataFolderTheSecondRefusesAndWritesNothing) {
+    const TempDir folder;
+    {
+        const Copy first(folder);
+        const auto before = Contents(folder);
+        ASSERT_TRUE(before.contains("prefs.json"));
+        for (int copy = 0; copy < (RunsInFull() ? 50 : 3); ++copy) {
+            EngineOptions options = TestScene::Options();
+            options.dataDir = folder.path();
+            try {
+                const Engine second(options);
+                ADD_FAILURE() << "a second copy started";
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr("is in use by another copy"));
+            }
+            EXPECT_EQ(Contents(folder), before);
+        }
+    }
+    // Once the first is gone, killed or not, the folder is free, and the first copy's save is there.
+    const TestScene next({}, [&folder] {
+        EngineOptions options = TestScene::Options();
+        options.dataDir = folder.path();
+        return options;
+    }());
+    EXPECT_EQ(Prefs::GetString("save"), "the first copy's");
 }
 
 }  // namespace

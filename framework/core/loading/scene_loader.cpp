@@ -34,6 +34,10 @@ bool RegistryIsStarting() {
     return ReferenceHelper::instance() && !ReferenceHelper::isInitialized();
 }
 
+struct Events {
+    Event<Settings::Level> onLoadFailed;
+};
+
 }  // namespace
 
 PLATFORM_TYPE(SceneLoader, Component);
@@ -53,6 +57,10 @@ bool SceneLoader::CanLoad(Level level) {
     if (entry && Scenes::Exists(entry->scene)) return true;
     Log::Error("There is no scene for the level {}", EnumName(level));
     return false;
+}
+
+Event<Settings::Level>& SceneLoader::onLoadFailed() {
+    return Engine::Get<Events>().onLoadFailed;
 }
 
 void SceneLoader::Load(Level next, bool fromAutosave) {
@@ -120,7 +128,11 @@ Routine SceneLoader::LoadBehindCover() {
     PausePostProcessing(false);
     isLoading = false;
 
-    if (next->failed() && level != Level::MainMenu) Load(Level::MainMenu, false);
+    if (next->failed() && level != Level::MainMenu) {
+        Log::Error("{} could not be loaded, and the game goes back to the menu. Its save is kept.", EnumName(level));
+        onLoadFailed()(level);
+        Load(Level::MainMenu, false);
+    }
 }
 
 Routine SceneLoader::SwapBanks() {

@@ -31,6 +31,8 @@ public:
 
     /// Whether the level has a scene; logs an error when it has not.
     static bool CanLoad(Level level);
+    /// A level's scene could not be loaded, and the main menu is loaded in its place. Its save is kept.
+    static Event<Level>& onLoadFailed();
 
     static Loader::Loader* loader();
     static PostProcessing::PostProcessMan* postProcessMan();

@@ -345,7 +345,7 @@ Level GameData::GetLastSavedLevel() {
     if (!Prefs::Has(AUTOSAVE_LEVEL_KEY)) return Level::None;
     const std::string saved = Prefs::GetString(AUTOSAVE_LEVEL_KEY);
     const auto level = ParseEnum<Level>(saved);
-    if (!level) Log::Error("The level to continue from is unknown: {}", saved);
+    if (!level) Log::Error("The level to continue from is unknown: {}", Prefs::Quoted(AUTOSAVE_LEVEL_KEY));
     return level.value_or(Level::None);
 }
 

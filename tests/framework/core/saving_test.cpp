@@ -164,6 +164,9 @@ TEST(Saving, UnreadablePreferencesCountAsAbsent) {
     Prefs::SetString("AutosaveLevel", "Atlantis");
     EXPECT_EQ(GameData::GetLastSavedLevel(), Level::None);
     EXPECT_THAT(story.TakeErrors(), HasSubstr("Atlantis"));
+    Prefs::SetInt("AutosaveLevel", 5);
+    EXPECT_EQ(GameData::GetLastSavedLevel(), Level::None);
+    EXPECT_THAT(story.TakeErrors(), HasSubstr("unknown: 5"));
 
     for (const char* ticks : {"", "noon", "12x", "99999999999999999999"}) {
         Prefs::SetString("lastAutoSaveTime", ticks);

@@ -66,6 +66,23 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
     EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "[]");
 }
 
+TEST_F(PrefsTest, AFileFarLargerThanAnySaveIsSetAsideAndOnlyTheLatestFewAreKept) {
+    StoreLevel(5);
+    const std::string bloated = R"({"level":5,"stray":")" + std::string(5 << 20, 'x') + R"("})";
+    for (int start = 0; start < 5; ++start) {
+        Files::Replace(file, bloated);
+        Files::Replace(folder.path() / "prefs.spare.json", bloated);
+        TestScene run({}, options);
+        EXPECT_FALSE(Prefs::Has("stray"));
+        EXPECT_THAT(run.TakeErrors(), HasSubstr("is damaged and has been kept as prefs.json.damaged-"));
+        Prefs::SetInt("level", 6);
+    }
+    EXPECT_EQ(Files::Read(file), R"({"level":6})");
+    for (int number = 1; number <= 5; ++number) {
+        EXPECT_EQ(std::filesystem::exists(file.string() + fmt::format(".damaged-{}", number)), number > 2) << number;
+    }
+}
+
 TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndSparesTheFileUntilThereIsRoomAgain) {
     StoreLevel(5);
     TestScene run({}, options);
@@ -79,6 +96,48 @@ TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndSparesTheFileUntilThereIsRoomAgai
     }
     Prefs::Flush();
     EXPECT_EQ(Files::Read(file), R"({"level":7})");
+}
+
+/// Writes fail for as long as the draft is a way into a device that is always full.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& prefs) : draft(prefs.string() + ".new") {}
+
+    /// A failed write takes the draft away, so the disk stays full only while this is called.
+    void KeepFull() const {
+        std::error_code ignored;
+        std::filesystem::create_symlink("/dev/full", draft, ignored);
+    }
+
+private:
+    std::filesystem::path draft;
+};
+
+TEST_F(PrefsTest, WhileTheDiskIsFullSavingIsTriedAgainUntilItWorksAndSaysSo) {
+    StoreLevel(5);
+    TestScene run({}, options);
+    const FullDisk disk(file);
+    disk.KeepFull();
+    Prefs::SetInt("level", 6);
+    const auto failed = std::chrono::steady_clock::now();
+    const auto waited = [&failed] { return std::chrono::steady_clock::now() - failed; };
+    while (!Prefs::Failing() && waited() < std::chrono::seconds(2))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(Prefs::Failing());
+    while (waited() < std::chrono::seconds(4)) {  // a try or more in this while
+        disk.KeepFull();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(Prefs::Failing());
+    EXPECT_EQ(Files::Read(file), R"({"level":5})");
+
+    while (Prefs::Failing() && waited() < std::chrono::seconds(12))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(Prefs::Failing());
+    EXPECT_EQ(Files::Read(file), R"({"level":6})");
+    const std::string errors = run.TakeErrors();
+    EXPECT_EQ(errors.find("Progress cannot be saved"), errors.rfind("Progress cannot be saved")) << errors;
+    EXPECT_TRUE(run.Logged("Progress is saved again"));
 }
 
 }  // namespace

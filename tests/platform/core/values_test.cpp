@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <locale>
 #include <string>
 
@@ -21,6 +22,21 @@ TEST(Json, KeepsOrderAndKindsOfNumberAndMergesDeeply) {
     EXPECT_THROW(json.At("ticks").AsInt(), JsonError);
     EXPECT_THROW(json.At("absent"), JsonError);
     EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
+}
+
+TEST(Json, AnErrorQuotesOnlyAShortAndEscapedPieceOfTheText) {
+    for (const std::string& text : {"{\"a\": \"" + std::string(3000, 'x') + "\xff\"}", std::string(2000, '\x01')}) {
+        try {
+            static_cast<void>(Json::Parse(text));
+            ADD_FAILURE() << "read";
+        } catch (const JsonError& error) {
+            const std::string_view message = error.what();
+            EXPECT_LT(message.size(), 160U) << message;
+            EXPECT_TRUE(std::ranges::all_of(message, [](char letter) { return letter >= ' ' && letter <= '~'; }))
+                << message;
+            EXPECT_NE(message.find(text.back() == '}' ? "\\xff" : "\\x01"), std::string::npos) << message;
+        }
+    }
 }
 
 TEST(Math, HalvesRoundToEvenAndRotationsReadBack) {

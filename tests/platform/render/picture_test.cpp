@@ -1,4 +1,5 @@
 #include "platform/assets/content.h"
+#include "platform/core/files.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/post/post_layer.h"
@@ -158,9 +159,20 @@ TEST_F(Picture, PostProcessingBendsWhatIsBelowItAndNotWhatIsAbove) {
     EXPECT_THAT(At(30, 0), LooksLike(128, 128, 128));
 }
 
+TEST_F(Picture, ASpriteCutShortIsFoundAsItLoadsAndDrawnAsAMissingOneIs) {
+    const std::filesystem::path file = baked.path() / "art/wall.sprite";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 4);
+    Show("- {name: Wall, SpriteRenderer: wall}");
+    EXPECT_THAT(scene->TakeErrors(), HasSubstr("wall.sprite: damaged"));
+    EXPECT_THAT(At(0, 0), LooksLike(128, 128, 128));  // not the black of its solid part
+    EXPECT_EQ(scene->TakeErrors(), "");
+}
+
 TEST_F(Picture, PixelsAreReadOnlyForAPictureAndDamageIsReportedOnce) {
     const std::filesystem::path file = baked.path() / "art/flag.sprite";
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 4);
+    std::string damaged = Files::Read(file);
+    std::fill_n(damaged.end() - 4, 4, '\xff');
+    Files::Replace(file, damaged);
     Show("- {name: Flag, at: [5, 0], active: false, SpriteRenderer: flag}");
     EXPECT_EQ(scene->Find<Renderer>().bounds(), (Bounds{{5, 0, 0}, {40, 40, 0}}));
     scene->Get("Flag").SetActive(true);
