@@ -6,6 +6,7 @@
 #include "framework/core/settings/user_settings.h"
 #include "framework/input/controls_settings.h"
 #include "framework/ui/localization/localization_manager.h"
+#include "framework/ui/localization/localization_object.h"
 #include "framework/ui/widgets/navigation_group.h"
 #include "platform/input/mapping/input_mapping.h"
 #include "platform/input/mapping/user_data_store.h"
@@ -45,7 +46,8 @@ void LoadDefaults(InputPlayer& player) {
 /// The title in the player's language. A pad's own name has no translation and stays as the pad gives it.
 std::string Title(std::string_view text) {
     const auto* words = Localization::LocalizationManager::instance();
-    return words && words->GetEntry(text) ? words->Translate(text, true) : std::string(text);
+    const bool known = words && words->localizationObject->FindEntry(text);
+    return known ? words->Translate(text, true) : std::string(text);
 }
 
 }  // namespace
