@@ -16,6 +16,7 @@
 #include "platform/clips/puppet.h"
 #include "platform/input/simulated_input.h"
 #include "platform/render/camera.h"
+#include "tests/drive/core/game_state.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick {
@@ -35,9 +36,10 @@ public:
         EXPECT_TRUE(RunUntil([this] { return isIdle(); }));
     }
 
+    /// The Yard takes a tap: also the bag has shown what it was given, and closed.
     bool isIdle() const {
         const auto* state = Find<PnC::States::StateMachine>("STATES").activeState();
-        return state && state->name() == "Yard" && !state->interacting();
+        return state && state->name() == "Yard" && Drive::Game::PlayObstacle().empty();
     }
     /// By its name among the walkers: the bag has pouches of the same names.
     static ControllableWalker& Child(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "framework/core/mini_game.h"
 #include "framework/core/reference_helper.h"
 #include "framework/core/save/game_data.h"
+#include "framework/core/utils/geometry.h"
 #include "framework/input/controls_settings.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/input/input_layer_manager.h"
@@ -24,9 +25,12 @@
 #include "framework/pnc/states/timeline_state_game.h"
 #include "framework/pnc/timeline/timeline_check.h"
 #include "framework/pnc/timeline/timeline_controller.h"
+#include "framework/scene/areas/hotspot.h"
 #include "framework/scene/controllables/controllable.h"
 #include "framework/ui/hints/hint_manager.h"
 #include "framework/ui/hud/hud.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Tarnwick {
 namespace {
@@ -104,6 +108,7 @@ public:
         for (const auto* state : All<LoadNextLevelState>()) CheckExit(*state);
         for (const auto* interaction : All<Interaction>()) CheckInteraction(*interaction);
         for (const auto* item : All<InteractionItem>()) CheckInput(*item);
+        CheckDropTargets();
         for (const auto* manager : All<Hints::HintManager>()) CheckHints(*manager);
         return problems;
     }
@@ -218,6 +223,63 @@ private:
             Require(!hint.offersSkip() || taken, manager,
                     fmt::format("hint {} offers a skip that does nothing", &hint - manager.hints.data()));
         }
+    }
+
+    /// An item dropped anywhere on the drawing of what it is used on must reach it: the hotspot covers the picture it
+    /// names, and any drawing of the stage that it stands on and that stands on it: each holds the other's middle.
+    void CheckDropTargets() {
+        std::set<const PnC::Area::Hotspot*> targets;
+        for (const auto* item : All<InteractionItem>()) {
+            if (item->inventoryInteraction()) targets.insert(item->hotspots.begin(), item->hotspots.end());
+        }
+        for (const PnC::Area::Hotspot* target : targets) {
+            const auto corners = Ref(target->node().Get<UiRect>())->worldCorners();
+            const auto covers = [&](const Bounds& ink) {
+                constexpr float kSlack = 0.5f;
+                return corners[0].x <= ink.min().x + kSlack && corners[0].y <= ink.min().y + kSlack &&
+                       corners[2].x >= ink.max().x - kSlack && corners[2].y >= ink.max().y - kSlack;
+            };
+            const auto under = [&](Vec3 point) {
+                return point.x > corners[0].x && point.y > corners[0].y && point.x < corners[2].x &&
+                       point.y < corners[2].y;
+            };
+            if (target->picture) {
+                const Bounds ink = Utils::Extensions::TotalMeshBounds(*target->picture, true);
+                Require(ink.size != Vec3(0), *target, "its picture draws nothing");
+                Require(covers(ink), *target, "it does not cover all of its picture");
+            }
+            for (const Renderer* drawing : All<Renderer>()) {
+                const Bounds ink = drawing->bounds();
+                const Vec3 middle = target->node().Get<UiRect>()->worldCenter();
+                const bool onIt = glm::all(glm::lessThan(glm::abs(Vec2(middle - ink.center)), Vec2(ink.extents())));
+                if (!IsPropOfTheStage(*drawing) || !under(ink.center) || !onIt || covers(ink)) continue;
+                problems.push_back(
+                    fmt::format("{}: an item is used on it, but it leaves out part of {}: name it as "
+                                "its picture",
+                                target->node().path(), drawing->node().path()));
+            }
+        }
+    }
+
+    /// Drawn on the stage from the start as a thing of its own: not a backdrop, a character, a thought, a popup's, or
+    /// what comes and goes with the story.
+    static bool IsPropOfTheStage(const Renderer& drawing) {
+        if (!drawing.node().activeInHierarchy()) return false;
+        constexpr float kBackdrop = 900;
+        const Bounds ink = drawing.bounds();
+        if (ink.size.x >= kBackdrop || ink.size.y >= kBackdrop || ink.size == Vec3(0)) return false;
+        constexpr int kThoughts = 800;
+        if (drawing.sortingOrder >= kThoughts) return false;
+        bool onStage = false;
+        for (const Node* node = &drawing.node(); node; node = node->parent()) {
+            const auto* drawn = node->Get<Renderer>();
+            // What shows only for a part of the story is left to the picture that a hotspot names.
+            if (node->Get<PnC::Controllables::Controllable>() || node->Get<PnC::GameEvents::DependedGameState>() ||
+                (drawn && drawn->sortingOrder >= kThoughts))
+                return false;
+            onStage = onStage || node->name() == "STAGE";
+        }
+        return onStage;
     }
 
     void CheckExit(const LoadNextLevelState& state) {

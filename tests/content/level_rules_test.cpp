@@ -138,6 +138,7 @@ TEST(LevelRules, FindEachKindOfMistake) {
              "Nagging: it is updated",
              "FingerOnly: a pad cannot",
              "Eager: dragging an item",
+             "Lid: an item is used on it, but it leaves out part of STAGE/Chest",
              "Lock: nothing answers a skip",
              "Hints: hint 0 offers a skip that does nothing",
              "Exit: it may lead nowhere",

@@ -5,6 +5,8 @@
 #include "framework/core/reference_helper.h"
 #include "framework/core/settings/user_settings.h"
 #include "framework/input/controls_settings.h"
+#include "framework/ui/localization/localization_manager.h"
+#include "framework/ui/localization/localization_object.h"
 #include "framework/ui/widgets/navigation_group.h"
 #include "platform/input/mapping/input_mapping.h"
 #include "platform/input/mapping/user_data_store.h"
@@ -39,6 +41,13 @@ void LoadDefaults(InputPlayer& player) {
     for (const auto type : {ControllerType::Joystick, ControllerType::Keyboard, ControllerType::Mouse}) {
         player.LoadDefaultMaps(type);
     }
+}
+
+/// The title in the player's language. A pad's own name has no translation and stays as the pad gives it.
+std::string Title(std::string_view text) {
+    const auto* words = Localization::LocalizationManager::instance();
+    const bool known = words && words->localizationObject->FindEntry(text);
+    return known ? words->Translate(text, true) : std::string(text);
 }
 
 }  // namespace
@@ -188,21 +197,22 @@ void ControlsSettingMenu::SetSelectedController(ControllerType controllerType) {
 }
 
 void ControlsSettingMenu::RedrawUI() {
-    controllerNameUIText->text = selectedControllerType == ControllerType::Joystick ? "No joysticks attached" : "";
+    controllerNameUIText->text =
+        selectedControllerType == ControllerType::Joystick ? Title("No joysticks attached") : "";
     for (const Row& row : rows_) row.text->text.clear();
     if (!player()) return;
 
     if (!controller() || ControlsSettings::isKeyboard()) {
         DrawKeyboardView();
     } else {
-        controllerNameUIText->text = controller()->name;
+        controllerNameUIText->text = Title(controller()->name);
         for (std::size_t index = 0; index < rows_.size(); ++index) DrawRow(index, controllerMap(), true);
     }
     if (navigationGroup) navigationGroup->CreateNavigation();
 }
 
 void ControlsSettingMenu::DrawKeyboardView() {
-    controllerNameUIText->text = "Keyboard";
+    controllerNameUIText->text = Title("Keyboard");
     const ControllerMap* keyboard = MapOf(player()->FindController(ControllerType::Keyboard, 0));
     const ControllerMap* mouse = MapOf(player()->FindController(ControllerType::Mouse, 0));
     for (std::size_t index = 0; index < rows_.size(); ++index) {

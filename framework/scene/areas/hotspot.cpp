@@ -1,5 +1,6 @@
 #include "framework/scene/areas/hotspot.h"
 
+#include "framework/core/utils/geometry.h"
 #include "framework/core/utils/text.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/pnc/bag/inventory_item_view.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/type.h"
 #include "platform/ui/events/event_trigger.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/button.h"
 
 namespace Tarnwick::PnC::Area {
@@ -39,6 +41,7 @@ void Hotspot::Describe(Type<Hotspot>& type) {
         .Field("alwaysOn", &Hotspot::alwaysOn)
         .Field("overrideActionCommandCursor", &Hotspot::overrideActionCommandCursor)
         .Field("mobileOffset", &Hotspot::mobileOffset)
+        .Field("picture", &Hotspot::picture)
         .Field("onClick", &Hotspot::onClick)
         .Operation("Activate", &Hotspot::Activate)
         .Operation("Deactivate", &Hotspot::Deactivate)
@@ -52,6 +55,21 @@ void Hotspot::OnCreate() {
     ListenToPointer();
     image = node().Get<Image>();
     node().setPosition(node().position() + mobileOffset);
+    if (picture) Cover(*picture);
+}
+
+/// The node stays where it is, with its markers, and the rectangle reaches round it to the drawing's edges.
+void Hotspot::Cover(const Node& drawing) {
+    const Bounds ink = Utils::Extensions::TotalMeshBounds(drawing, true);
+    if (ink.size == Vec3(0)) return;
+    UiRect& area = UiRect::Of(node());
+    const auto corners = area.worldCorners();
+    const Vec2 low = glm::min(Vec2(corners[0]), Vec2(ink.min()));
+    const Vec2 high = glm::max(Vec2(corners[2]), Vec2(ink.max()));
+    const Vec2 lowHere(node().InverseTransformPoint({low, node().position().z}));
+    const Vec2 highHere(node().InverseTransformPoint({high, node().position().z}));
+    area.size = highHere - lowHere;
+    area.pivot = -lowHere / *area.size;
 }
 
 void Hotspot::ListenToPointer() {

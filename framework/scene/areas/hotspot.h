@@ -26,6 +26,9 @@ public:
     bool alwaysOn = false;  ///< `Deactivate` leaves it active
     Controls::ActionCommand overrideActionCommandCursor = Controls::ActionCommand::NONE;
     Vec3 mobileOffset{0};
+    /// The drawing it stands for. The rectangle grows to take in all of it, so that what looks like the thing is the
+    /// thing to tap, or to drop an item on.
+    Ref<Node> picture;
 
     Event<Hotspot&> onClick;
     Event<Hotspot&> onPointerEnter;
@@ -65,6 +68,7 @@ protected:
 
 private:
     void ListenToPointer();
+    void Cover(const Node& drawing);
     /// False when there is no input front end to ask.
     bool NoteClickPoint();
 

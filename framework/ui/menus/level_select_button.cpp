@@ -4,6 +4,7 @@
 #include "framework/ui/play_state.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/type.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/button.h"
@@ -20,6 +21,7 @@ void LevelSelectButton::Describe(Type<LevelSelectButton>& type) {
         .Field("activeSprite", &LevelSelectButton::activeSprite)
         .Field("inactiveSprite", &LevelSelectButton::inactiveSprite)
         .Field("loadingPicture", &LevelSelectButton::loadingPicture)
+        .Field("onLocked", &LevelSelectButton::onLocked)
         .Operation("OnClick", &LevelSelectButton::OnClick)
         .Operation("UnlockLevel", &LevelSelectButton::UnlockLevel)
         .Operation("LockLevel", &LevelSelectButton::LockLevel);
@@ -30,7 +32,23 @@ bool LevelSelectButton::isLocked() const {
 }
 
 void LevelSelectButton::OnClick() {
-    if (!isLocked() || Play::inDebugMode()) onClick(*this);
+    if (!isLocked() || Play::inDebugMode()) return onClick(*this);
+    Shake();
+    onLocked();
+}
+
+/// A shake of the head: the tile rocks a few times and comes to rest. Menus run while the game is paused.
+void LevelSelectButton::Shake() {
+    constexpr float kSeconds = 0.45f;
+    constexpr float kDegrees = 7;
+    constexpr float kSwings = 3;
+    Tween::RewindAll(node());
+    Tween::Run(node(), kSeconds,
+               [&tile = node()](float t) {
+                   tile.setLocalEulerAngles({0, 0, kDegrees * (1 - t) * std::sin(t * kSwings * 2 * kPi)});
+               })
+        .With(Ease::Linear)
+        .Unscaled();
 }
 
 void LevelSelectButton::UpdateButton() {

@@ -19,6 +19,8 @@ public:
     /// A sprite's name. If there is such a sprite, it takes the place of `activeSprite`.
     std::string loadingPicture;
     Event<LevelSelectButton&> onClick;
+    /// A press on a locked chapter: the tile shakes, and the scene adds a sound.
+    Event<> onLocked;
 
     bool isLocked() const;
 
@@ -32,6 +34,7 @@ protected:
 
 private:
     Asset<Sprite> unlockedPicture() const;
+    void Shake();
 
     Ref<Button> button;
 };

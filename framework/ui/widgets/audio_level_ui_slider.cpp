@@ -38,7 +38,8 @@ void AudioLevelUISlider::OnMove(const PointerEvent& event) {
 Routine AudioLevelUISlider::ReadVolume() {
     co_await Until([] { return Play::audioManager() && Play::audioManager()->initialized(); });
     slider->SetSilently(Play::audioManager()->GetVolume(channel));
-    label->text = EnumName(channel);
+    // A screen that translates its names leaves `label` unset.
+    if (label) label->text = EnumName(channel);
 }
 
 }  // namespace Tarnwick::UI
