@@ -194,7 +194,11 @@ private:
 
     void CheckItems() {
         for (const auto& inventory : registry.inventories) RequireUniqueNames(inventory->items);
-        for (const auto* item : All<InventoryItem>()) Require(item->name() != "_owner", *item, "that name is reserved");
+        for (const auto* item : All<InventoryItem>()) {
+            Require(item->name() != "_owner", *item, "that name is reserved");
+            Require(item->itemNumber > 0 || item->cursorNumber(), *item,
+                    "its cursor sprite's name has no number, so the pad's bubble cannot show it");
+        }
 
         const InventoryView* bag = registry.hud() ? registry.hud()->inventoryPanel.get() : nullptr;
         if (!bag || !registry.inventory) return;

@@ -133,6 +133,7 @@ TEST(LevelRules, FindEachKindOfMistake) {
              "Up: rules flip",
              "Deaf: it starts",
              "_owner: that name is reserved",
+             "Plain: its cursor sprite's name has no number",
              "'hall' does not save",
              "Astray: unknown marker",
              "Nagging: it is updated",

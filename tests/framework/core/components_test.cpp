@@ -140,7 +140,7 @@ TEST(Props, SetThemselvesUpAsTheSceneStarts) {
 - {name: Phone, ActiveByDevice: {}}
 - {name: Divider, at: [5, 5], Separator: {}}
 - {name: River, SpriteRenderer: {}, TextureOffsetAnimation: {speed: [1, 1], speedFactor: 3}}
-- {name: Trinket, SpriteRenderer: {}, SpriteRandomizer: [common/kite#star, common/kite#glow]}
+- {name: Trinket, SpriteRenderer: {}, SpriteRandomizer: [common/kite#star2, common/kite#glow]}
 )");
     const Node& divider = scene.Get("Divider");
     scene.Run(1);
