@@ -1,9 +1,11 @@
 // vesk-bench [--chapters]: the game's speed and memory against their budgets, on software GL with no display.
+// vesk-bench --bare-window SECONDS: a real window that shows nothing, to measure the game's window against.
 // Every measurement has a process of its own, so that none finds what another has warmed or left behind.
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include "bench/measure.h"
 #include "bench/whole_game.h"
 #include "platform/assets/data.h"
+#include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/scene/scenes.h"
 
@@ -22,6 +25,7 @@ using namespace Platform;
 using Folder = const std::filesystem::path&;
 
 constexpr int kAnswerPipe = 100;
+constexpr int kWindowFrameRate = 30;
 
 template <class Figures>
 void Answer(const Figures& figures) {
@@ -61,6 +65,28 @@ void ShowTheFirstFrame(Folder dataDir) {
     Answer(WallMs());
 }
 
+/// A real window that shows nothing, at the game's 30 frames a second: the floor of the game's window.
+void ShowABareWindow(double seconds) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vesk-bench-{}", getpid());
+    EngineOptions options;
+    options.dataDir = folder;
+    {
+        Engine engine(options);
+        Application::current().targetFrameRate = kWindowFrameRate;
+        Scenes::LoadNow("bare", Data::Parse("- {at: [0, 0, -1000], Camera: {}}"));
+        const double start = WallMs();
+        const double startWork = ProcessMs();
+        auto due = std::chrono::steady_clock::now();
+        while (WallMs() - start < seconds * 1000) {
+            engine.Frame();
+            due += std::chrono::nanoseconds(std::chrono::seconds(1)) / kWindowFrameRate;
+            std::this_thread::sleep_until(due);
+        }
+        fmt::print("a bare window used {:.1f}% of a core\n", 100 * (ProcessMs() - startWork) / (WallMs() - start));
+    }
+    std::filesystem::remove_all(folder);
+}
+
 double StartMs() {
     std::vector<double> starts;
     for (int run = 0; run < 5; ++run) {
@@ -77,6 +103,7 @@ double StartMs() {
 struct Floors {
     double bareWindowMb;
     double threeLayersMs;
+    double threeLayersWorkMs;
 };
 
 Floors MeasureFloors(Folder dataDir) {
@@ -88,7 +115,8 @@ Floors MeasureFloors(Folder dataDir) {
     constexpr auto kLayers =
         R"(- {each: {n: 1..3}, SpriteRenderer: {sprite: loading/night#cover, fillView: true, color: "#ffffff80"}})";
     Scenes::LoadNow("layers", Data::Parse(kLayers), LoadMode::Additive);
-    return {bareWindowMb, easel.MedianDraw(101)};
+    const double drawMs = easel.MedianDraw(101);
+    return {bareWindowMb, drawMs, easel.MedianWork(101)};
 }
 
 void Row(std::string_view name, double value, std::string_view unit, double budget) {
@@ -102,27 +130,35 @@ void Report(bool byChapter) {
         InAChild<GameFigures>([byChapter](Folder dataDir) { return PlayTheWholeGame(dataDir, byChapter); });
     Row("logic", game.logicMs, "ms", 1);
     Row("draw", game.drawMs / floors.threeLayersMs, "x", 2);
+    Row("cpu", game.workMs / floors.threeLayersWorkMs, "x", 1);
     Row("load", game.loadMs / 1000, "s", 0.3);
     Row("save", game.saveMs, "ms", 2);
     Row("opponent", game.opponentMs, "ms", 50);
     Row("memory", game.peakMb - floors.bareWindowMb, "MB", 100);
     Row("growth", InAChild<double>(GrowthOverLevelChanges), "MB", 5);
-    fmt::print(stderr, "Floors: a bare window holds {:.0f} MB, and three blended layers take {:.1f} ms.\n",
-               floors.bareWindowMb, floors.threeLayersMs);
+    fmt::print(stderr,
+               "Floors: a bare window holds {:.0f} MB, and three blended layers take {:.1f} ms, {:.1f} ms of work of "
+               "all threads.\n",
+               floors.bareWindowMb, floors.threeLayersMs, floors.threeLayersWorkMs);
 }
 
 }  // namespace
 }  // namespace Bench
 
 int main(int argc, char** argv) try {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (option != "--bare-window") setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     Platform::Log::SetConsoleLevel(Platform::Log::Level::Error);
 
-    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (option == "--bare-window" && argc == 3) {
+        Bench::ShowABareWindow(std::stod(argv[2]));
+        return EXIT_SUCCESS;
+    }
     if (option == "--first-frame" && argc == 3) Bench::ShowTheFirstFrame(argv[2]);
-    if (!option.empty() && option != "--chapters") throw std::runtime_error("usage: vesk-bench [--chapters]");
+    constexpr auto kUsage = "usage: vesk-bench [--chapters | --bare-window SECONDS]";
+    if (!option.empty() && option != "--chapters") throw std::runtime_error(kUsage);
     Bench::Report(option == "--chapters");
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -34,6 +34,9 @@ double WallMs() {
 double ThreadMs() {
     return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
+double ProcessMs() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
 double ResidentMb() {
     return StatusMb("VmRSS:");
 }
@@ -66,6 +69,16 @@ double Easel::Draw() const {
 double Easel::MedianDraw(int times) const {
     std::vector<double> samples(times);
     std::ranges::generate(samples, [this] { return Draw(); });
+    return Quantile(samples, 0.5);
+}
+
+double Easel::MedianWork(int times) const {
+    std::vector<double> samples(times);
+    std::ranges::generate(samples, [this] {
+        const double start = ProcessMs();
+        Draw();
+        return ProcessMs() - start;
+    });
     return Quantile(samples, 0.5);
 }
 

@@ -7,9 +7,11 @@
 
 namespace Bench {
 
-/// Milliseconds on a steady clock, and of this thread's own work.
+/// Milliseconds on a steady clock, of this thread's own work, and of the work of all the process's threads, the
+/// graphics driver's among them.
 double WallMs();
 double ThreadMs();
+double ProcessMs();
 
 /// Megabytes that the process holds now, and has held at the most.
 double ResidentMb();
@@ -29,6 +31,8 @@ public:
     /// Milliseconds until the picture is finished.
     double Draw() const;
     double MedianDraw(int times) const;
+    /// Milliseconds of work of all threads for a picture, the median of `times`.
+    double MedianWork(int times) const;
 
 private:
     Platform::Event<> draw;

@@ -23,12 +23,13 @@ constexpr double kQuickestSearchMs = 0.1;
 struct ChapterSamples {
     std::vector<double> logic;
     std::vector<double> draws;
+    std::vector<double> work;
     std::vector<double> saves;
     double load = 0;
     double opponent = 0;
 
     GameFigures figures() const {
-        return {Quantile(logic, 0.99), Quantile(draws, 0.9), load, Quantile(saves, 0.5), opponent};
+        return {Quantile(logic, 0.99), Quantile(draws, 0.9), Quantile(work, 0.9), load, Quantile(saves, 0.5), opponent};
     }
 };
 
@@ -46,6 +47,7 @@ private:
     void BeforeFrame() {
         wallAtStart = WallMs();
         threadAtStart = ThreadMs();
+        processAtStart = ProcessMs();
     }
 
     void AfterFrame() {
@@ -53,6 +55,7 @@ private:
         const double frameEnd = WallMs();
         Engine::Get<ThreadPool>().WaitUntilIdle();
         const double withWorkers = WallMs() - wallAtStart;
+        frameWork = ProcessMs() - processAtStart;
 
         if (loader->isLoading) {
             loading += withWorkers;
@@ -73,6 +76,7 @@ private:
     void TakeSamples(ChapterSamples& chapter) {
         nextPicture = Time::unscaledNow() + kSecondsBetweenPictures;
         chapter.draws.push_back(easel.MedianDraw(3));
+        chapter.work.push_back(frameWork + easel.MedianWork(3));
         const auto* saves = Save::GameData::instance();
         if (!saves) return;
         const double start = ThreadMs();
@@ -84,6 +88,8 @@ private:
     Ref<Utils::SceneLoader> loader;
     double wallAtStart = 0;
     double threadAtStart = 0;
+    double processAtStart = 0;
+    double frameWork = 0;
     double loading = 0;
     double nextPicture = 0;
 };
@@ -103,13 +109,14 @@ GameFigures PlayTheWholeGame(const std::filesystem::path& dataDir, bool byChapte
         }
         // A frame's work and picture are those of the heaviest chapter: the menus and the start are no chapter.
         if (Settings::IsPlayable(ParseEnum<Settings::Level>(name).value_or(Settings::Level::None))) {
-            for (const auto figure : {&GameFigures::logicMs, &GameFigures::drawMs}) {
+            for (const auto figure : {&GameFigures::logicMs, &GameFigures::drawMs, &GameFigures::workMs}) {
                 worst.*figure = std::max(worst.*figure, own.*figure);
             }
         }
         if (!byChapter) continue;
-        fmt::print(stderr, "{:14} logic {:5.2f}  draw {:5.1f}  load {:4.0f}  save {:5.2f}  opponent {:5.1f} ms\n", name,
-                   own.logicMs, own.drawMs, own.loadMs, own.saveMs, own.opponentMs);
+        fmt::print(stderr,
+                   "{:14} logic {:5.2f}  draw {:5.1f}  cpu {:5.1f}  load {:4.0f}  save {:5.2f}  opponent {:5.1f} ms\n",
+                   name, own.logicMs, own.drawMs, own.workMs, own.loadMs, own.saveMs, own.opponentMs);
     }
     return worst;
 }

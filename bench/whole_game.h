@@ -8,6 +8,7 @@ namespace Bench {
 struct GameFigures {
     double logicMs = 0;
     double drawMs = 0;
+    double workMs = 0;  ///< of all threads, for a frame and its picture
     double loadMs = 0;
     double saveMs = 0;
     double opponentMs = 0;
