@@ -1,5 +1,8 @@
 #include "framework/presentation/cameras/popup_cam.h"
 
+#include <algorithm>
+
+#include "framework/core/mini_game.h"
 #include "framework/core/utils/duration.h"
 #include "framework/ui/widgets/fader.h"
 #include "platform/core/application.h"
@@ -59,7 +62,13 @@ float PopupCam::ratioMultiplier() const {
     return screenRatioMultiplier.keys.empty() ? 1 : screenRatioMultiplier.Evaluate(screenRatio());
 }
 
+bool PopupCam::runsAGame() const {
+    const auto games = node().FindAllBelow<Components::MiniGame>(Search::IncludeInactive);
+    return std::ranges::any_of(games, [](const Components::MiniGame* game) { return game->gameOn; });
+}
+
 void PopupCam::Show() {
+    reopening_.Stop();
     if (!Application::current().isPlaying) return ShowImmediate();
     Start(Do(true));
     if (fader) fader->Show(false);
@@ -67,6 +76,7 @@ void PopupCam::Show() {
 
 void PopupCam::Hide() {
     Log::Info("Hide!");
+    reopening_.Stop();
     if (!Application::current().isPlaying) return HideImmediate();
     Start(Do(false));
     if (fader) fader->Hide(false);
@@ -131,7 +141,15 @@ Json PopupCam::ToDict() const {
 }
 
 void PopupCam::FromDict(const Json& record) {
-    record.At("showing").AsBool() ? Show() : Hide();
+    if (!record.At("showing").AsBool()) return Hide();
+    if (!Application::current().isPlaying) return runsAGame() ? ShowImmediate() : HideImmediate();
+    reopening_ = Start(ReopenDo());
+}
+
+// The restored states are entered, and their games started, in the frame of the restore.
+Routine PopupCam::ReopenDo() {
+    co_await NextFrame();
+    runsAGame() ? Show() : Hide();
 }
 
 }  // namespace Tarnwick::Cam

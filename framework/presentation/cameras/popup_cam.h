@@ -58,6 +58,8 @@ public:
     std::string key() const { return node().path('.'); }
     bool shouldSerialize() const override { return saveable; }
     Json ToDict() const override;
+    /// A popup recorded as shown opens again only when one of its own games runs once the level is restored, so a
+    /// record taken as it was closing never leaves it open over the stage.
     void FromDict(const Json& record) override;
 
 protected:
@@ -66,8 +68,12 @@ protected:
 
 private:
     Routine Do(bool show);
+    Routine ReopenDo();
+    /// A mini-game below the popup runs.
+    bool runsAGame() const;
 
     bool pending_ = false;
+    RoutineHandle reopening_;  ///< dropped by any later request
 };
 
 }  // namespace Tarnwick::Cam

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/mini_game.h"
 #include "framework/presentation/cameras/mixer/cambrel_mixing_camera_vesk.h"
 #include "framework/presentation/cameras/popup_cam.h"
 #include "platform/cameras/virtual_camera.h"
@@ -91,6 +92,25 @@ TEST(PopupCam, ServesRequestsInOrderAndReopensFromItsRecord) {
         scene.Run(1);
         EXPECT_EQ(heard, "shown hidden shown ");
         EXPECT_NEAR(popup.cam->orthographicSize, 450, 0.1);
+    }
+}
+
+// A record taken while the popup was closing, or before its game began, says that it shows.
+TEST(PopupCam, OpensFromItsRecordOnlyAroundAGameOfItsOwnThatRuns) {
+    const Json shown = Json::Map({{"showing", "True"}});
+    for (const bool running : {false, true}) {
+        TestScene scene(R"(
+- name: Lock
+  prefab: level/popup
+  PopupCam: {canvas: Board}
+  children: [{name: Board, children: [{name: Game, MiniGame: {}}]}]
+)");
+        auto& popup = scene.Find<Cam::PopupCam>();
+        popup.FromDict(shown);
+        scene.Find<Components::MiniGame>().gameOn = running;  // as the restored state enters it
+        scene.Run(1);
+        EXPECT_EQ(popup.showing(), running) << "with its game " << (running ? "running" : "idle");
+        EXPECT_EQ(scene.Get("Lock/Board").active(), running);
     }
 }
 

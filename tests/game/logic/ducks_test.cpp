@@ -129,6 +129,28 @@ TEST_F(DuckGame, ArrivalsDuringTheTutorialStillTakeTheFlagAndWin) {
     EXPECT_THAT(outcomes, ElementsAre(0));
 }
 
+// As the park's host leaves it: the game closes, then the popup hides it, which ends whatever routine it still runs.
+TEST_F(DuckGame, LeavingDuringTheLessonAndComingBackGivesAPlayableBoard) {
+    auto& popup = scene.Find<Tarnwick::Cam::PopupCam>();
+    game.OnInfoClick();
+    scene.Run(0.5);
+    ASSERT_TRUE(game.inTutorial);
+    game.CloseGame();
+    game.ResetGame();
+    popup.HideImmediate();
+    scene.Frames(2);
+
+    popup.ShowImmediate();
+    game.StartGame();
+    EXPECT_FALSE(game.inTutorial);
+    EXPECT_TRUE(game.tutroialClip->isHidden());
+    for (const ActionType step : {Forward, Back}) {
+        duckling.DoAction(step);
+        Settle();
+    }
+    EXPECT_THAT(outcomes, ElementsAre(0));
+}
+
 TEST_F(DuckGame, InAccessibilityModeAPressLatchesThePassingOfGas) {
     scene.Find<DucksGamepadControls>().accessibilityMode = true;
     scene.TakePad();

@@ -43,7 +43,7 @@ void DuckMinigame::StartGame() {
     MiniGame::StartGame();
     boardRenderer->onDuckAction.AddOnce(this, &DuckMinigame::OnDuckAction);
     board->onWin.AddOnce(this, &DuckMinigame::OnWin);
-    if (canPlay && !std::exchange(showedTutorial, true)) Start(ShowTutorialDo());
+    if (canPlay && !std::exchange(showedTutorial, true)) PlayTutorial();
 }
 
 void DuckMinigame::ResetGame() {
@@ -54,6 +54,7 @@ void DuckMinigame::ResetGame() {
 
 void DuckMinigame::CloseGame() {
     MiniGame::CloseGame();
+    EndTutorial();
     boardRenderer->onDuckAction.RemoveAll(this);
     board->onWin.RemoveAll(this);
     if (gasButton) gasButton->SetShow(false, false);
@@ -79,11 +80,15 @@ void DuckMinigame::OnDuckAction(Duck& duck, ActionType action) {
 }
 
 void DuckMinigame::OnInfoClick() {
-    Start(ShowTutorialDo());
+    PlayTutorial();
+}
+
+void DuckMinigame::PlayTutorial() {
+    if (!inTutorial) tutorial = Start(ShowTutorialDo());
 }
 
 Routine DuckMinigame::ShowTutorialDo() {
-    if (std::exchange(inTutorial, true)) co_return;
+    inTutorial = true;
     tutroialClip->Show();
     board->ShowTutorial();
     if (tutorialAudio) tutorialAudio->Play();
@@ -93,6 +98,16 @@ Routine DuckMinigame::ShowTutorialDo() {
     board->EndTutorial();
     inTutorial = false;
     for (const Request& held : std::exchange(heldArrivals, {})) OnDuckAction(*held.duck, held.action);
+}
+
+void DuckMinigame::EndTutorial() {
+    if (!inTutorial) return;
+    tutorial.Stop();
+    if (tutorialAudio) tutorialAudio->Stop();
+    tutroialClip->Hide();
+    board->EndTutorial();
+    inTutorial = false;
+    heldArrivals.clear();
 }
 
 }  // namespace Vesk::MiniGames::Ducks

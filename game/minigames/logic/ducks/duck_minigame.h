@@ -59,10 +59,14 @@ private:
     void SetUpBoard();
     void OnDuckAction(Duck& duck, ActionType action);
     void OnWin() { onGameOver(0); }
+    void PlayTutorial();
     Routine ShowTutorialDo();
+    /// A lesson cut short, as by leaving the game, leaves the board as the lesson's end would.
+    void EndTutorial();
 
     /// What ducks asked for on arriving while the tutorial played. No press could ask for it again.
     std::vector<Request> heldArrivals;
+    RoutineHandle tutorial;
 };
 
 }  // namespace Vesk::MiniGames::Ducks
