@@ -31,6 +31,22 @@ TEST(ThrowBall, SpeedPicksTheInteraction) {
     }
 }
 
+TEST(ThrowBall, APadThrowsOnlyWhileTheGameIsOn) {
+    TestScene scene(R"(
+- {name: Game, ThrowBall: {interactions: [Soft, Hit, Hard]}}
+- {name: Soft, Interaction: {}}
+- {name: Hit, Interaction: {}}
+- {name: Hard, Interaction: {}}
+)");
+    auto& game = scene.Find<ThrowBall::ThrowBall>();
+    game.PadThrow();
+    EXPECT_FALSE(scene.Logged("Do inter Hit")) << "another game's press";
+    game.StartGame();
+    game.PadThrow();
+    EXPECT_TRUE(scene.Logged("Do inter Hit"));
+    EXPECT_FALSE(scene.Logged("Do inter Soft") || scene.Logged("Do inter Hard"));
+}
+
 constexpr std::string_view kSling = R"(
 - name: Sling
   MouseAndGamePadSlingControl: {interactions: [null, null, null, null], aimRenderer: ., startTrans: .}

@@ -18,13 +18,19 @@ void ThrowBall::Describe(Type<ThrowBall>& type) {
         .Field("minVelocity", &ThrowBall::minVelocity)
         .Field("maxVelocity", &ThrowBall::maxVelocity)
         .Field("minDistance", &ThrowBall::minDistance)
-        .Field("tutorialClip", &ThrowBall::tutorialClip);
+        .Field("tutorialClip", &ThrowBall::tutorialClip)
+        .Operation("PadThrow", &ThrowBall::PadThrow);
 }
 
 std::optional<int> ThrowBall::IndexFor(float distance, float duration) const {
     if (interactions.empty() || distance < minDistance || duration < minTime || duration > maxTime) return {};
     const float strength = InverseLerp(minVelocity, maxVelocity, distance / duration);
     return std::max(RoundToInt(strength * static_cast<float>(interactions.size()) - 1), 0);
+}
+
+void ThrowBall::PadThrow() {
+    if (!gameOn || inThrow || interactions.empty()) return;
+    if (const auto& middle = interactions[interactions.size() / 2]) middle->Do();
 }
 
 void ThrowBall::StartGame() {

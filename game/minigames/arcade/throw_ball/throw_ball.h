@@ -28,6 +28,10 @@ public:
     /// The interaction for a swipe of so many pixels and seconds; none when that is no throw.
     std::optional<int> IndexFor(float distance, float duration) const;
 
+    /// A pad cannot swipe, so a press throws as the middle one of the interactions does; only while the game is on,
+    /// since a pad's button reaches the scene during every other game too.
+    void PadThrow();
+
     void StartGame() override;
     void CloseGame() override;
     void ResetGame() override;
