@@ -1,5 +1,6 @@
 // vesk-bench [--chapters]: the game's speed and memory against their budgets, on software GL with no display.
-// vesk-bench --bare-window SECONDS: a real window that shows nothing, to measure the game's window against.
+// vesk-bench --bare-window SECONDS [SPRITE]: a real window that shows nothing, or one sprite where the level camera
+// would see it, to measure the game's window against.
 // Every measurement has a process of its own, so that none finds what another has warmed or left behind.
 
 #include <cstdio>
@@ -65,8 +66,9 @@ void ShowTheFirstFrame(Folder dataDir) {
     Answer(WallMs());
 }
 
-/// A real window that shows nothing, at the game's 30 frames a second: the floor of the game's window.
-void ShowABareWindow(double seconds) {
+/// A real window that shows nothing, at the game's 30 frames a second: the floor of the game's window. With a sprite
+/// it tells what that one picture costs with none of the game around it.
+void ShowABareWindow(double seconds, std::string_view sprite) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("vesk-bench-{}", getpid());
     EngineOptions options;
     options.dataDir = folder;
@@ -74,6 +76,10 @@ void ShowABareWindow(double seconds) {
         Engine engine(options);
         Application::current().targetFrameRate = kWindowFrameRate;
         Scenes::LoadNow("bare", Data::Parse("- {at: [0, 0, -1000], Camera: {}}"));
+        if (!sprite.empty()) {
+            Scenes::LoadNow("sprite", Data::Parse(fmt::format("- {{SpriteRenderer: {{sprite: {}}}}}", sprite)),
+                            LoadMode::Additive);
+        }
         const double start = WallMs();
         const double startWork = ProcessMs();
         auto due = std::chrono::steady_clock::now();
@@ -152,12 +158,12 @@ int main(int argc, char** argv) try {
     setenv("ALSOFT_DRIVERS", "null", 1);
     Platform::Log::SetConsoleLevel(Platform::Log::Level::Error);
 
-    if (option == "--bare-window" && argc == 3) {
-        Bench::ShowABareWindow(std::stod(argv[2]));
+    if (option == "--bare-window" && (argc == 3 || argc == 4)) {
+        Bench::ShowABareWindow(std::stod(argv[2]), argc == 4 ? argv[3] : "");
         return EXIT_SUCCESS;
     }
     if (option == "--first-frame" && argc == 3) Bench::ShowTheFirstFrame(argv[2]);
-    constexpr auto kUsage = "usage: vesk-bench [--chapters | --bare-window SECONDS]";
+    constexpr auto kUsage = "usage: vesk-bench [--chapters | --bare-window SECONDS [SPRITE]]";
     if (!option.empty() && option != "--chapters") throw std::runtime_error(kUsage);
     Bench::Report(option == "--chapters");
     return EXIT_SUCCESS;

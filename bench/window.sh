@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # bench/window.sh [SECONDS] [ROUNDS]: the processor time of the whole game, every thread of the graphics driver's
-# included, in a real 1280x720 window with software GL while the Park stands still; each round next to that of a bare
-# window, one after the other. Needs Xvfb and xdotool; the window is reached as a player would, by the chapter menu.
+# included, in a real 1280x720 window with software GL while the Park stands still; each round next to that of one of
+# its backdrops alone, with nothing of the game around it, and of a bare window, one after the other. Needs Xvfb and
+# xdotool; the window is reached as a player would, by the chapter menu.
 set -euo pipefail
 seconds=${1:-20}
 rounds=${2:-3}
@@ -33,10 +34,15 @@ for round in $(seq "$rounds"); do
     sleep 12
     park=$(usage $game)
     kill $game && wait $game || true
+    "$build/vesk-bench" --bare-window $((seconds + 10)) park/stage#jetty >/dev/null &
+    alone=$!
+    sleep 5
+    backdrop=$(usage $alone)
+    kill $alone && wait $alone || true
     "$build/vesk-bench" --bare-window $((seconds + 10)) >/dev/null &
     bare=$!
     sleep 5
     floor=$(usage $bare)
     kill $bare && wait $bare || true
-    echo "round $round: the Park $park% of a core, a bare window $floor%"
+    echo "round $round: the Park $park% of a core, its backdrop alone $backdrop%, a bare window $floor%"
 done
