@@ -1,6 +1,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -33,21 +34,21 @@ std::string SaveMadeAt(std::int64_t time) {
     return fmt::format("{0}{1:{2}}{0}", time, "", kSaveSize);
 }
 
-/// A process that saves for ever: by flushing, and so nearly always in mid-write, or in the store's own time.
-class Saver {
+/// A forked process that runs `body`, which never returns, until this goes: then it is killed with no chance to tidy
+/// up.
+class Killable {
 public:
-    Saver(const TempDir& folder, bool flushes) : process(fork()) {
+    explicit Killable(const std::function<void()>& body) : process(fork()) {
         if (process != 0) return;
-        PrefStore store(folder.path());
-        while (true) {
-            store.Set("save", SaveMadeAt(Now()));
-            if (flushes) store.Flush();
-            std::this_thread::sleep_for(milliseconds(1));
+        try {
+            body();
+        } catch (...) {
         }
+        _exit(EXIT_FAILURE);
     }
-    Saver(const Saver&) = delete;
-    Saver& operator=(const Saver&) = delete;
-    ~Saver() {
+    Killable(const Killable&) = delete;
+    Killable& operator=(const Killable&) = delete;
+    ~Killable() {
         kill(process, SIGKILL);
         waitpid(process, nullptr, 0);
     }
@@ -55,6 +56,16 @@ public:
 private:
     pid_t process;
 };
+
+/// Saves for ever: by flushing, and so nearly always in mid-write, or in the store's own time.
+[[noreturn]] void SaveForEver(const TempDir& folder, bool flushes) {
+    PrefStore store(folder.path());
+    while (true) {
+        store.Set("save", SaveMadeAt(Now()));
+        if (flushes) store.Flush();
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+}
 
 /// When the stored save was made. It must be whole, and no file may have been found damaged.
 std::int64_t ExpectAWholeStore(const TempDir& folder) {
@@ -75,7 +86,7 @@ TEST(Killed, TheNextStartFindsAWholeAndRecentStore) {
         PrefStore(folder.path()).Set("save", SaveMadeAt(Now()));
         const bool flushes = kill % 4 != 0;
         {
-            const Saver saver(folder, flushes);
+            const Killable saver([&] { SaveForEver(folder, flushes); });
             std::this_thread::sleep_for(milliseconds(random.Range(1, flushes ? 80 : 1500)));
         }
         const std::int64_t killedAt = Now();
@@ -95,47 +106,41 @@ std::map<std::string, std::string> Contents(const TempDir& folder) {
     return contents;
 }
 
-/// A copy of the game that has saved, and plays on, on the folder.
+/// Saves, says so through `ready`, and plays on, on the folder.
+[[noreturn]] void PlayAsTheFirstCopy(const TempDir& folder, int ready) {
+    EngineOptions options = TestScene::Options();
+    options.dataDir = folder.path();
+    Engine engine(options);
+    Prefs::SetString("save", "the first copy's");
+    Prefs::Flush();
+    Log::Warning("the first copy plays");  // so that its log is not empty
+    static_cast<void>(write(ready, "!", 1));
+    while (true) {
+        engine.Frame();
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+}
+
+/// The pipe through which the first copy says that it has saved.
+std::array<int, 2> Pipe() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+    return ends;
+}
+
+/// A copy of the game that has saved, and plays on, on the folder until this goes.
 class Copy {
 public:
-    explicit Copy(const TempDir& folder) {
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
-        process = fork();
-        if (process == 0) Play(folder, ends[1]);
+    explicit Copy(const TempDir& folder) : ends(Pipe()), game([&] { PlayAsTheFirstCopy(folder, ends[1]); }) {
         close(ends[1]);
         char ready = 0;
         static_cast<void>(read(ends[0], &ready, 1));
         close(ends[0]);
     }
-    Copy(const Copy&) = delete;
-    Copy& operator=(const Copy&) = delete;
-    ~Copy() {
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
-    }
 
 private:
-    /// Saves, says so through `ready`, and plays on until it is killed.
-    [[noreturn]] static void Play(const TempDir& folder, int ready) {
-        try {
-            EngineOptions options = TestScene::Options();
-            options.dataDir = folder.path();
-            Engine engine(options);
-            Prefs::SetString("save", "the first copy's");
-            Prefs::Flush();
-            Log::Warning("the first copy plays");  // so that its log is not empty
-            static_cast<void>(write(ready, "!", 1));
-            while (true) {
-                engine.Frame();
-                std::this_thread::sleep_for(milliseconds(10));
-            }
-        } catch (...) {
-            _exit(EXIT_FAILURE);
-        }
-    }
-
-    pid_t process = 0;
+    std::array<int, 2> ends;
+    Killable game;
 };
 
 TEST(TwoCopies, OnOneDataFolderTheSecondRefusesAndWritesNothing) {
