@@ -14,7 +14,7 @@ for level in Castle CaveGO Credits Desert DesertCave Dream FlyTransition Forest 
     [[ -z $before ]] && continue
     share() { compare -metric "$@" "$before/$level.png" "$out/$level.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true; }
     differing=$(compare -metric AE -fuzz 6.3% "$before/$level.png" "$out/$level.png" null: 2>&1 || true)
-    printf '%-14s rms %5.2f  largest %3.0f  off by more than 16: %6.3f%%\n' "$level" \
-        "$(echo "$(share RMSE) * 255" | bc -l)" "$(echo "$(share PAE) * 255" | bc -l)" \
-        "$(echo "100 * $differing / (1280 * 720)" | bc -l)"
+    awk -v level="$level" -v rms="$(share RMSE)" -v largest="$(share PAE)" -v differing="$differing" 'BEGIN {
+        printf "%-14s rms %5.2f  largest %3.0f  off by more than 16: %6.3f%%\n", level, rms * 255, largest * 255,
+            100 * differing / (1280 * 720) }'
 done

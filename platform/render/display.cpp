@@ -1,5 +1,7 @@
 #include "platform/render/display.h"
 
+#include <cstdlib>
+
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/render/cursor.h"
@@ -13,6 +15,14 @@ namespace {
 
 constexpr int kHeadlessRefreshRate = 60;
 
+/// Without a graphics card the driver draws on a thread for every core. A picture of a few layers keeps only some of
+/// them busy, and waking all of them for every picture costs more time than they save. Drivers of graphics cards
+/// ignore this, and a player's own setting stands.
+void ShareTheDrawingAmongFewThreads() {
+    constexpr auto kThreads = "4";
+    setenv("LP_NUM_THREADS", kThreads, 0);
+}
+
 }  // namespace
 
 PLATFORM_SERVICE(Display);
@@ -20,6 +30,7 @@ PLATFORM_SERVICE(Display);
 Display::Display()
     : mode_{Engine::options().width, Engine::options().height, kHeadlessRefreshRate},
       headlessFullscreen(Engine::options().fullscreen) {
+    ShareTheDrawingAmongFewThreads();
     if (Engine::options().headless) return;
 
     window_ = std::make_unique<Window>(mode_.width, mode_.height, Engine::options().fullscreen);

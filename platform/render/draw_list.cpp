@@ -1,5 +1,6 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -126,15 +127,19 @@ void DrawList::AddTriangles(const Texture* texture, const Mat4& toWorld, std::sp
     const bool clear = std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a <= 0; });
     if (clear || materialTint.a <= 0 || state.effect.opening >= 1) return;
 
-    state.texture = texture;
-    if (batches_.empty() || batches_.back().state != state) {
-        batches_.push_back({state, static_cast<int>(corners_.size())});
-    }
-    batches_.back().count += static_cast<int>(vertices.size());
+    const std::size_t first = corners_.size();
     for (const Vertex& vertex : vertices) {
         corners_.push_back({Vec3(toWorld * Vec4(vertex.position, 1)), vertex.uv * uvScale + uvOffset,
                             Premultiplied(vertex.color * materialTint)});
     }
+    constexpr Pixel kPlainWhite{255, 255, 255, 255};
+    state.texture = texture;
+    state.tinted = std::ranges::any_of(std::span(corners_).subspan(first),
+                                       [&](const Corner& corner) { return corner.color != kPlainWhite; });
+    if (batches_.empty() || batches_.back().state != state) {
+        batches_.push_back({state, static_cast<int>(first)});
+    }
+    batches_.back().count += static_cast<int>(vertices.size());
 }
 
 }  // namespace Platform

@@ -37,6 +37,7 @@ public:
         std::optional<Rect> clip;
         SpriteEffect effect;
         Vec2 outlineReach{0};  ///< the outline's width, in uv
+        bool tinted = false;   ///< some corner is not plain white, so the colours must be multiplied in
 
         bool operator==(const State&) const = default;
     };

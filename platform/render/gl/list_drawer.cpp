@@ -1,6 +1,9 @@
 #include "platform/render/gl/list_drawer.h"
 
 #include <cstddef>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -59,12 +62,23 @@ void SetAttribute(GLuint index, int count, GLenum type, std::size_t offset) {
     glVertexAttribPointer(index, count, type, GL_TRUE, sizeof(Corner), reinterpret_cast<const void*>(offset));
 }
 
+/// A software rasterizer draws two triangles that make a rectangle on a fast path of its own, which places what is seen
+/// in perspective wrongly. Every other triangle is turned the other way round, which keeps it from pairing them and
+/// changes nothing else, as no side of a triangle is hidden.
+std::vector<DrawList::Corner> Unsquared(std::span<const DrawList::Corner> corners) {
+    std::vector<DrawList::Corner> turned(corners.begin(), corners.end());
+    for (std::size_t second = 3; second + 2 < turned.size(); second += 6)
+        std::swap(turned[second + 1], turned[second + 2]);
+    return turned;
+}
+
 }  // namespace
 
 ListDrawer::ListDrawer()
     : layout(glGenVertexArrays, glDeleteVertexArrays),
       buffer(glGenBuffers, glDeleteBuffers),
-      plain(SpriteShaders::kVertex, SpriteShaders::kPlain) {
+      plain(SpriteShaders::kVertex, SpriteShaders::kPlain),
+      untinted(SpriteShaders::kVertex, SpriteShaders::kUntinted) {
     glDisable(GL_DITHER);
     glBindVertexArray(layout.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
@@ -84,14 +98,16 @@ void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear) 
 
     glBindVertexArray(layout.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.corners().size_bytes()), list.corners().data(),
-                 GL_STREAM_DRAW);
+    const std::vector<DrawList::Corner> turned =
+        camera.orthographic ? std::vector<DrawList::Corner>() : Unsquared(list.corners());
+    const std::span<const DrawList::Corner> corners = camera.orthographic ? list.corners() : std::span(turned);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size_bytes()), corners.data(), GL_STREAM_DRAW);
     const Mat4 worldToClip = camera.worldToClip();
     const Program* previous = nullptr;
     for (const auto& [state, first, count] : list.batches()) {
-        const Program& program = UseProgramFor(state, camera);
+        const bool shrinks = textures.Bind(state.texture, state.repeats);
+        const Program& program = UseProgramFor(state, shrinks, camera);
         if (std::exchange(previous, &program) != &program) program.Set("worldToClip", worldToClip);
-        textures.Bind(state.texture, state.repeats);
         SetBlend(state.blend);
         SetClip(state.clip);
         glDrawArrays(GL_TRIANGLES, first, count);
@@ -99,10 +115,11 @@ void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear) 
     SetClip(std::nullopt);
 }
 
-const Program& ListDrawer::UseProgramFor(const DrawList::State& state, const Camera& camera) {
+const Program& ListDrawer::UseProgramFor(const DrawList::State& state, bool shrinks, const Camera& camera) {
     if (state.effect == SpriteEffect()) {
-        plain.Use();
-        return plain;
+        const Program& program = shrinks || state.tinted ? plain : untinted;
+        program.Use();
+        return program;
     }
     const bool hasOutline = state.outlineReach != Vec2(0);
     std::optional<Program>& program = hasOutline ? outlined : effects;

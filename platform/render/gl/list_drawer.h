@@ -19,11 +19,12 @@ public:
     void Draw(const DrawList& list, TextureStore& textures, bool clear);
 
 private:
-    const Program& UseProgramFor(const DrawList::State& state, const Camera& camera);
+    const Program& UseProgramFor(const DrawList::State& state, bool shrinks, const Camera& camera);
 
     GlName layout;
     GlName buffer;
     Program plain;
+    Program untinted;
     // Compiled when first needed, to keep the start short.
     std::optional<Program> effects;
     std::optional<Program> outlined;

@@ -13,7 +13,9 @@ constexpr int kLongestComplaint = 1024;
 
 /// Answers the compiler's complaint, if it has one.
 std::string Attach(GLuint program, GLenum stage, std::string_view source) {
-    const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
+    // A sampler is of low precision unless told otherwise, and its colours would be converted on every read.
+    const std::string text =
+        "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" + std::string(source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);

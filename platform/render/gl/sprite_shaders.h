@@ -20,7 +20,7 @@ void main() {
 }
 )";
 
-/// Nearly every pixel goes through this one, and without a graphics card each instruction shows.
+/// Nearly every pixel goes through one of these two, and without a graphics card each instruction shows.
 /// The bias keeps a sprite at full size until it has shrunk to half.
 inline constexpr std::string_view kPlain = R"(
 uniform sampler2D picture;
@@ -30,6 +30,18 @@ out vec4 color;
 
 void main() {
     color = texture(picture, uv, -0.5) * tint;
+}
+)";
+
+/// For a picture drawn as it is, with no smaller copies: a software rasterizer has a far quicker path for it (which
+/// must not be given a tint, as it would leave it out).
+inline constexpr std::string_view kUntinted = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 color;
+
+void main() {
+    color = texture(picture, uv);
 }
 )";
 

@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/core/log.h"
+#include "platform/render/gl/pixel_order.h"
 
 namespace Platform {
 namespace {
@@ -22,9 +23,11 @@ std::size_t BytesOf(const Texture& texture) {
     return sizeof(Pixel) * texture.width() * texture.height();
 }
 
-Bitmap Fetch(const Texture::Loader& loader) {
+Bitmap Fetch(const Texture::Loader& loader, bool blueFirst) {
     try {
-        return loader();
+        Bitmap pixels = loader();
+        if (blueFirst) PixelOrder::SwapRedAndBlue(pixels);
+        return pixels;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return {1, 1};
@@ -55,10 +58,10 @@ Bitmap Halved(const Bitmap& full) {
 }
 
 /// The smaller copies are made here: `glGenerateMipmap` first compiles shaders, which a start without a graphics card
-/// cannot afford.
+/// cannot afford. The pixels are in the device's order.
 void SendPixels(const Bitmap& pixels, bool withSmallerCopies, int level = 0) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, level, PixelOrder::InternalFormat(), pixels.width, pixels.height, 0,
+                 PixelOrder::Format(), GL_UNSIGNED_BYTE, pixels.pixels.data());
     if (withSmallerCopies && pixels.pixels.size() > 1) SendPixels(Halved(pixels), true, level + 1);
 }
 
@@ -70,7 +73,7 @@ void SetRepeating(bool repeats) {
 
 }  // namespace
 
-TextureStore::TextureStore() : white(Bitmap(1, 1, {255, 255, 255, 255})) {}
+TextureStore::TextureStore() : blueFirst(PixelOrder::BlueFirst()), white(Bitmap(1, 1, {255, 255, 255, 255})) {}
 
 void TextureStore::Prepare(std::span<const DrawList> lists) {
     ++pictureCount;
@@ -87,7 +90,13 @@ void TextureStore::Prepare(std::span<const DrawList> lists) {
                 packed.push_back(&texture);
                 neededBytes += BytesOf(texture);
             } else if (isNew || entry->second.revision != *texture.revision) {
-                Upload(texture, texture.pixels);
+                if (blueFirst) {
+                    Bitmap pixels = texture.pixels;
+                    PixelOrder::SwapRedAndBlue(pixels);
+                    Upload(texture, pixels);
+                } else {
+                    Upload(texture, texture.pixels);
+                }
             }
         }
     }
@@ -96,10 +105,11 @@ void TextureStore::Prepare(std::span<const DrawList> lists) {
     Unpack(packed);
 }
 
-void TextureStore::Bind(const Texture* texture, bool repeats) {
+bool TextureStore::Bind(const Texture* texture, bool repeats) {
     Copy& copy = copies.find((texture ? *texture : white).revision)->second;
     glBindTexture(GL_TEXTURE_2D, copy.name.get());
     if (std::exchange(copy.repeats, repeats) != repeats) SetRepeating(repeats);
+    return copy.shrinks;
 }
 
 void TextureStore::Unpack(std::span<const Texture* const> textures) {
@@ -110,11 +120,11 @@ void TextureStore::Unpack(std::span<const Texture* const> textures) {
     };
     for (const Texture* texture : textures) {
         if (BytesOf(*texture) <= kSmallBytes) {
-            Upload(*texture, Fetch(texture->loader));
+            Upload(*texture, Fetch(texture->loader, blueFirst));
             continue;
         }
         if (underWay.size() == kUnpackedAtOnce) finishOldest();
-        underWay.emplace_back(texture, std::async(std::launch::async, Fetch, std::cref(texture->loader)));
+        underWay.emplace_back(texture, std::async(std::launch::async, Fetch, std::cref(texture->loader), blueFirst));
     }
     while (!underWay.empty()) finishOldest();
 }
@@ -126,9 +136,9 @@ void TextureStore::Upload(const Texture& texture, const Bitmap& pixels) {
     copy.bytes = BytesOf(texture);
 
     glBindTexture(GL_TEXTURE_2D, copy.name.get());
-    const bool shrinks = texture.loader && copy.bytes < kSmallBytes;
-    SendPixels(pixels, shrinks);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    copy.shrinks = texture.loader && copy.bytes < kSmallBytes;
+    SendPixels(pixels, copy.shrinks);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy.shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     SetRepeating(copy.repeats);
 }
 

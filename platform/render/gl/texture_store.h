@@ -19,8 +19,8 @@ public:
     /// Makes ready every texture of a picture, unpacking the new ones side by side, and drops the copies of textures
     /// that are gone. When the copies outgrow their budget, those that were drawn longest ago go too.
     void Prepare(std::span<const DrawList> lists);
-    /// A texture of the prepared lists; null is plain white.
-    void Bind(const Texture* texture, bool repeats);
+    /// A texture of the prepared lists; null is plain white. Tells whether the copy has smaller copies of itself.
+    bool Bind(const Texture* texture, bool repeats);
 
 private:
     struct Copy {
@@ -29,12 +29,15 @@ private:
         std::size_t bytes = 0;
         std::uint64_t lastDrawn = 0;
         bool repeats = false;
+        bool shrinks = false;
     };
 
     void Unpack(std::span<const Texture* const> textures);
     void Upload(const Texture& texture, const Bitmap& pixels);
     void MakeRoom(std::size_t neededBytes);
 
+    /// Whether the copies are kept in the device's order rather than ours.
+    bool blueFirst;
     Texture white;
     std::map<std::weak_ptr<std::uint64_t>, Copy, std::owner_less<>> copies;
     std::uint64_t pictureCount = 0;
