@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <tuple>
 
 #include "platform/render/camera.h"
@@ -41,7 +43,55 @@ std::vector<Renderer*> InDrawingOrder(const Camera& camera) {
     return renderers;
 }
 
+/// Solid patches are opaque by how they were cut; anything else only when it is a plain colour.
+bool IsOpaque(const DrawList::State& state, std::span<const DrawList::Corner> corners) {
+    if (state.effect != SpriteEffect() || state.clip) return false;
+    if (state.blend == DrawList::Blend::Replace) return true;
+    return state.blend == DrawList::Blend::Over && !state.texture &&
+           std::ranges::all_of(corners, [](const DrawList::Corner& corner) { return corner.color.a == UINT8_MAX; });
+}
+
+/// Whether two triangles stand upright over all of clip space: each has three corners of one rectangle, and the two
+/// corners they leave out lie across from each other.
+bool CoversTheView(std::span<const DrawList::Corner> triangles, const Mat4& worldToClip) {
+    std::array<Vec2, 6> points{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec4 clip = worldToClip * Vec4(triangles[i].position, 1);
+        if (clip.w <= 0) return false;
+        points[i] = Vec2(clip) / clip.w;
+    }
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
+    if (left.x > -1 || right.x < 1 || bottom.y > -1 || top.y < 1) return false;
+
+    std::array<int, 2> leftOut{};
+    for (std::size_t triangle = 0; triangle < 2; ++triangle) {
+        int corners = 0;  // a bit for each corner of the rectangle
+        for (const Vec2& point : std::span(points).subspan(3 * triangle, 3)) {
+            const bool onSide = point.x == left.x || point.x == right.x;
+            if (!onSide || (point.y != bottom.y && point.y != top.y)) return false;
+            corners |= 1 << ((point.x == right.x ? 1 : 0) + (point.y == top.y ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(corners)) != 3) return false;
+        leftOut[triangle] = std::countr_zero(static_cast<unsigned>(~corners & 0b1111));
+    }
+    return (leftOut[0] ^ leftOut[1]) == 0b11;
+}
+
 }  // namespace
+
+std::optional<std::size_t> DrawList::CoveringBatch() const {
+    const Mat4 worldToClip = camera_->worldToClip();
+    for (std::size_t i = batches_.size(); i-- > 0;) {
+        const auto& [batchState, first, count] = batches_[i];
+        const auto corners = std::span(corners_).subspan(first, static_cast<std::size_t>(count));
+        if (!IsOpaque(batchState, corners)) continue;
+        for (std::size_t quad = 0; quad + 6 <= corners.size(); quad += 6) {
+            if (CoversTheView(corners.subspan(quad, 6), worldToClip)) return i;
+        }
+    }
+    return std::nullopt;
+}
 
 DrawList DrawList::Of(const Camera& camera) {
     DrawList list(camera);

@@ -77,6 +77,9 @@ public:
     void AddTriangles(const Texture* texture, const Mat4& toWorld, std::span<const Vertex> vertices);
 
     std::span<const Batch> batches() const { return batches_; }
+    /// The last batch that hides all that is drawn before it, in this list and in those of the cameras drawn earlier:
+    /// an opaque picture that covers the camera's whole view.
+    std::optional<std::size_t> CoveringBatch() const;
     std::span<const Corner> corners() const { return corners_; }
 
 private:

@@ -87,7 +87,7 @@ ListDrawer::ListDrawer()
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
 }
 
-void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear) {
+void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear, std::size_t from) {
     const Camera& camera = list.camera();
     SetArea(glViewport, camera.pixelRect());
     if (clear) {
@@ -104,7 +104,7 @@ void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear) 
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size_bytes()), corners.data(), GL_STREAM_DRAW);
     const Mat4 worldToClip = camera.worldToClip();
     const Program* previous = nullptr;
-    for (const auto& [state, first, count] : list.batches()) {
+    for (const auto& [state, first, count] : list.batches().subspan(from)) {
         const bool shrinks = textures.Bind(state.texture, state.repeats);
         const Program& program = UseProgramFor(state, shrinks, camera);
         if (std::exchange(previous, &program) != &program) program.Set("worldToClip", worldToClip);

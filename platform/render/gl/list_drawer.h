@@ -15,8 +15,8 @@ class ListDrawer {
 public:
     ListDrawer();
 
-    /// The list's textures must have been prepared.
-    void Draw(const DrawList& list, TextureStore& textures, bool clear);
+    /// The list's textures must have been prepared. The batches before `from` are left out.
+    void Draw(const DrawList& list, TextureStore& textures, bool clear, std::size_t from = 0);
 
 private:
     const Program& UseProgramFor(const DrawList::State& state, bool shrinks, const Camera& camera);

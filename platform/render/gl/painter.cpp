@@ -15,12 +15,22 @@ Bitmap Painter::Capture(int width, int height) {
 
 void Painter::Paint(unsigned framebuffer, int width, int height) {
     std::vector<DrawList> lists;
-    std::vector<std::vector<PropertySheet>> passes;
-    int passCount = 0;
+    std::vector<std::size_t> firstShown;
     for (const Camera* camera : Camera::all()) {
         if (camera->targetDisplay != 0) continue;
         lists.push_back(DrawList::Of(*camera));
-        passes.push_back(PassesOf(*camera));
+        // What an opaque picture over the whole screen hides need not be drawn, in any camera.
+        const std::optional<std::size_t> cover = lists.back().CoveringBatch();
+        if (cover && camera->viewport == Rect{0, 0, 1, 1}) {
+            lists.erase(lists.begin(), lists.end() - 1);
+            firstShown.clear();
+        }
+        firstShown.push_back(cover.value_or(0));
+    }
+    std::vector<std::vector<PropertySheet>> passes;
+    int passCount = 0;
+    for (const DrawList& list : lists) {
+        passes.push_back(PassesOf(list.camera()));
         passCount += static_cast<int>(passes.back().size());
     }
     textures.Prepare(lists);
@@ -31,7 +41,7 @@ void Painter::Paint(unsigned framebuffer, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        drawer.Draw(lists[i], textures, i == 0 || lists[i].camera().clear);
+        drawer.Draw(lists[i], textures, i == 0 || lists[i].camera().clear, firstShown[i]);
         for (const PropertySheet& pass : passes[i]) post.Run(pass);
     }
 }

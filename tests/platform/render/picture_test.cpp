@@ -136,6 +136,26 @@ TEST_F(Picture, LikeNeighboursShareABatchAndSolidPaintIsNotBlended) {
     EXPECT_THAT(blends, testing::ElementsAre(Over, Replace, Over));
 }
 
+TEST_F(Picture, AnOpaquePictureOverTheWholeViewHidesAllThatIsDrawnBeforeIt) {
+    struct Case {
+        const char* over;
+        std::optional<std::size_t> covering;
+        Pixel seen;
+    };
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    for (const auto& [over, covering, seen] :
+         {Case{"{fillView: true, color: '#0000ff', order: 5}", 1, kBlue},
+          {"{size: [400, 200], color: '#0000ff', order: 5}", 1, kBlue},
+          {"{fillView: true, color: '#0000ff80', order: 5}", std::nullopt, {128, 0, 128, 255}},
+          {"{size: [150, 200], color: '#0000ff', order: 5}", std::nullopt, kBlue},
+          {"{fillView: true, color: '#0000ff', order: -5}", 0, kRed},
+          {"{sprite: wall, size: [400, 200], order: 5}", 1, kRed}}) {
+        Show(fmt::format("- {{name: Flag, SpriteRenderer: flag}}\n- {{name: Over, SpriteRenderer: {}}}", over));
+        EXPECT_EQ(DrawList::Of(*Camera::main()).CoveringBatch(), covering) << over;
+        EXPECT_THAT(At(10, -10), LooksLike(seen.r, seen.g, seen.b)) << over;
+    }
+}
+
 TEST_F(Picture, ALineKeepsItsWidthRoundACorner) {
     Show("- {name: Rope, LineRenderer: {points: [[-40, 0], [0, 0], [0, 40]], width: 10, color: '#ff0000'}}");
     for (const auto& [x, y] : {std::pair{-20, 3}, {3, -4}, {-4, 20}}) EXPECT_EQ(At(x, y), kRed) << x << ", " << y;
