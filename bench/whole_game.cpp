@@ -19,6 +19,8 @@ using namespace Drive;
 
 constexpr double kSecondsBetweenPictures = 8;
 constexpr double kQuickestSearchMs = 0.1;
+constexpr int kPicturesWarming = 10;
+constexpr int kPicturesMeasured = 20;
 
 struct ChapterSamples {
     std::vector<double> logic;
@@ -70,13 +72,27 @@ private:
         chapter.logic.push_back(work);
         // Within a level only an opponent keeps a worker busy; it began somewhere in this frame.
         if (WallMs() - frameEnd > kQuickestSearchMs) chapter.opponent = std::max(chapter.opponent, withWorkers);
-        if (Time::unscaledNow() >= nextPicture && Game::LoadingObstacle().empty()) TakeSamples(chapter);
+        if (picturesLeft > 0) {
+            DrawAsAWindow(chapter);
+        } else if (Time::unscaledNow() >= nextPicture && Game::LoadingObstacle().empty()) {
+            TakeSamples(chapter);
+        }
+    }
+
+    /// A window draws every frame, and keeps what it can from one picture to the next: the first few of a run of
+    /// pictures only bring the drawing to where a window showing the scene would be.
+    void DrawAsAWindow(ChapterSamples& chapter) {
+        const double start = WallMs();
+        const double startWork = ProcessMs();
+        easel.Draw();
+        if (--picturesLeft >= kPicturesMeasured) return;
+        chapter.draws.push_back(WallMs() - start);
+        chapter.work.push_back(frameWork + ProcessMs() - startWork);
     }
 
     void TakeSamples(ChapterSamples& chapter) {
         nextPicture = Time::unscaledNow() + kSecondsBetweenPictures;
-        chapter.draws.push_back(easel.MedianDraw(3));
-        chapter.work.push_back(frameWork + easel.MedianWork(3));
+        picturesLeft = kPicturesWarming + kPicturesMeasured;
         const auto* saves = Save::GameData::instance();
         if (!saves) return;
         const double start = ThreadMs();
@@ -92,6 +108,7 @@ private:
     double frameWork = 0;
     double loading = 0;
     double nextPicture = 0;
+    int picturesLeft = 0;
 };
 
 }  // namespace

@@ -53,7 +53,7 @@ bool IsOpaque(const DrawList::State& state, std::span<const DrawList::Corner> co
 
 /// Whether two triangles stand upright over all of clip space: each has three corners of one rectangle, and the two
 /// corners they leave out lie across from each other.
-bool CoversTheView(std::span<const DrawList::Corner> triangles, const Mat4& worldToClip) {
+bool CoversTheView(std::span<const DrawList::Corner> triangles, const Mat4& worldToClip, Vec2 halfPixel) {
     std::array<Vec2, 6> points{};
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec4 clip = worldToClip * Vec4(triangles[i].position, 1);
@@ -62,7 +62,9 @@ bool CoversTheView(std::span<const DrawList::Corner> triangles, const Mat4& worl
     }
     const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
     const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
-    if (left.x > -1 || right.x < 1 || bottom.y > -1 || top.y < 1) return false;
+    // A pixel is covered when its middle is.
+    const Vec2 reach = Vec2(1) - halfPixel;
+    if (left.x > -reach.x || right.x < reach.x || bottom.y > -reach.y || top.y < reach.y) return false;
 
     std::array<int, 2> leftOut{};
     for (std::size_t triangle = 0; triangle < 2; ++triangle) {
@@ -82,12 +84,13 @@ bool CoversTheView(std::span<const DrawList::Corner> triangles, const Mat4& worl
 
 std::optional<std::size_t> DrawList::CoveringBatch() const {
     const Mat4 worldToClip = camera_->worldToClip();
+    const Vec2 halfPixel = Vec2(1) / camera_->pixelRect().size();  // clip space is 2 wide
     for (std::size_t i = batches_.size(); i-- > 0;) {
         const auto& [batchState, first, count] = batches_[i];
         const auto corners = std::span(corners_).subspan(first, static_cast<std::size_t>(count));
         if (!IsOpaque(batchState, corners)) continue;
         for (std::size_t quad = 0; quad + 6 <= corners.size(); quad += 6) {
-            if (CoversTheView(corners.subspan(quad, 6), worldToClip)) return i;
+            if (CoversTheView(corners.subspan(quad, 6), worldToClip, halfPixel)) return i;
         }
     }
     return std::nullopt;

@@ -27,6 +27,11 @@ public:
     /// The pixels in memory, to write to; the change shows from the next picture on. Keep their size.
     Bitmap& Edit();
 
+    /// Tells this texture from any other, even from one made later at the same address; it expires with the texture.
+    std::weak_ptr<const std::uint64_t> identity() const { return revision; }
+    /// How often its pixels were edited.
+    std::uint64_t edits() const { return *revision; }
+
 private:
     friend class TextureStore;
 

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/render/screen.h"
 #include "tests/drive/core/driver.h"
 
 namespace Drive {
@@ -45,6 +46,7 @@ int Run(int argc, char** argv) {
     std::string size = "1280x720";
     std::string level = "warning";
     std::filesystem::path script;
+    bool everyPicture = false;
 
     CLI::App commandLine("Plays Vesk from a script, with no display and as fast as it can.", "vesk-drive");
     commandLine.footer([] { return DescribeCommands(); });
@@ -58,6 +60,8 @@ int Run(int argc, char** argv) {
     commandLine.add_option("--seed", seed, "For the game's random numbers and the monkey's");
     commandLine.add_option("--fps", options.simulatedFrameRate, "Frames a second")->check(CLI::Range(10, 240));
     commandLine.add_option("--log-level", level, "The least that is printed")->check(CLI::IsMember(levels));
+    commandLine.add_flag("--every-picture", everyPicture,
+                         "Draws every frame, as a window does, and not only the pictures asked for");
     commandLine.add_option("SCRIPT", script, "One command a line; - reads the standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetConsoleLevel(levels.at(level));
@@ -70,6 +74,7 @@ int Run(int argc, char** argv) {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 
     Driver driver(options, ParseDevice(input));
+    if (everyPicture) driver.afterFrame.Add([] { Screen::Capture(); });
     driver.RunFile(script == "-" ? "/dev/stdin" : script);
     driver.Quit();
     return EXIT_SUCCESS;

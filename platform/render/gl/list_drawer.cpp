@@ -1,5 +1,6 @@
 #include "platform/render/gl/list_drawer.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -78,7 +79,8 @@ ListDrawer::ListDrawer()
     : layout(glGenVertexArrays, glDeleteVertexArrays),
       buffer(glGenBuffers, glDeleteBuffers),
       plain(SpriteShaders::kVertex, SpriteShaders::kPlain),
-      untinted(SpriteShaders::kVertex, SpriteShaders::kUntinted) {
+      untinted(SpriteShaders::kVertex, SpriteShaders::kUntinted),
+      colour(SpriteShaders::kVertex, SpriteShaders::kColour) {
     glDisable(GL_DITHER);
     glBindVertexArray(layout.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
@@ -87,7 +89,12 @@ ListDrawer::ListDrawer()
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, color));
 }
 
-void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear, std::size_t from) {
+void ListDrawer::BeginPicture() {
+    std::erase_if(stills, [this](const auto& entry) { return entry.second.lastDrawn < pictureCount; });
+    ++pictureCount;
+}
+
+void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear, std::optional<std::size_t> covering) {
     const Camera& camera = list.camera();
     SetArea(glViewport, camera.pixelRect());
     if (clear) {
@@ -101,10 +108,32 @@ void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear, 
     const std::vector<DrawList::Corner> turned =
         camera.orthographic ? std::vector<DrawList::Corner>() : Unsquared(list.corners());
     const std::span<const DrawList::Corner> corners = camera.orthographic ? list.corners() : std::span(turned);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size_bytes()), corners.data(), GL_STREAM_DRAW);
+    // Room is left at the end for the corners of a still layer's copy.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size_bytes() + sizeof(DrawList::Corner) * 6), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(corners.size_bytes()), corners.data());
     const Mat4 worldToClip = camera.worldToClip();
+
+    auto batches = list.batches().subspan(covering.value_or(0));
+    if (clear && covering && camera.orthographic) {
+        Still& still = stills[&camera];
+        still.lastDrawn = pictureCount;
+        const auto copy = still.layer.Prepare(list, *covering, [&](auto under, const Mat4& throughTo) {
+            DrawBatches(under, textures, camera, throughTo);
+        });
+        if (copy) {
+            DrawCopy(*copy, static_cast<int>(corners.size()));
+            batches = batches.subspan(copy->batches);
+        }
+    }
+    DrawBatches(batches, textures, camera, worldToClip);
+    SetClip(std::nullopt);
+}
+
+void ListDrawer::DrawBatches(std::span<const DrawList::Batch> batches, TextureStore& textures, const Camera& camera,
+                             const Mat4& worldToClip) {
     const Program* previous = nullptr;
-    for (const auto& [state, first, count] : list.batches().subspan(from)) {
+    for (const auto& [state, first, count] : batches) {
         const bool shrinks = textures.Bind(state.texture, state.repeats);
         const Program& program = UseProgramFor(state, shrinks, camera);
         if (std::exchange(previous, &program) != &program) program.Set("worldToClip", worldToClip);
@@ -112,12 +141,29 @@ void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear, 
         SetClip(state.clip);
         glDrawArrays(GL_TRIANGLES, first, count);
     }
+}
+
+/// The copy is opaque and is put in clip space itself, pixel on pixel on the view, which the rasterizer copies
+/// quickest.
+void ListDrawer::DrawCopy(const StillLayer::Copy& copy, int first) {
+    const auto corner = [&](Vec2 uv) {
+        return DrawList::Corner{Vec3(copy.place.min() + uv * copy.place.size(), 0), uv, {255, 255, 255, 255}};
+    };
+    const std::array<DrawList::Corner, 6> quad = {corner({0, 0}), corner({1, 0}), corner({1, 1}),
+                                                  corner({0, 0}), corner({1, 1}), corner({0, 1})};
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(sizeof(DrawList::Corner) * first),
+                    static_cast<GLsizeiptr>(sizeof quad), quad.data());
+    untinted.Use();
+    untinted.Set("worldToClip", Mat4(1));
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    SetBlend(DrawList::Blend::Replace);
     SetClip(std::nullopt);
+    glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(quad.size()));
 }
 
 const Program& ListDrawer::UseProgramFor(const DrawList::State& state, bool shrinks, const Camera& camera) {
     if (state.effect == SpriteEffect()) {
-        const Program& program = shrinks || state.tinted ? plain : untinted;
+        const Program& program = !state.texture ? colour : shrinks || state.tinted ? plain : untinted;
         program.Use();
         return program;
     }

@@ -15,7 +15,8 @@ Bitmap Painter::Capture(int width, int height) {
 
 void Painter::Paint(unsigned framebuffer, int width, int height) {
     std::vector<DrawList> lists;
-    std::vector<std::size_t> firstShown;
+    std::vector<std::optional<std::size_t>> covering;
+    drawer.BeginPicture();
     for (const Camera* camera : Camera::all()) {
         if (camera->targetDisplay != 0) continue;
         lists.push_back(DrawList::Of(*camera));
@@ -23,9 +24,9 @@ void Painter::Paint(unsigned framebuffer, int width, int height) {
         const std::optional<std::size_t> cover = lists.back().CoveringBatch();
         if (cover && camera->viewport == Rect{0, 0, 1, 1}) {
             lists.erase(lists.begin(), lists.end() - 1);
-            firstShown.clear();
+            covering.clear();
         }
-        firstShown.push_back(cover.value_or(0));
+        covering.push_back(cover);
     }
     std::vector<std::vector<PropertySheet>> passes;
     int passCount = 0;
@@ -41,7 +42,7 @@ void Painter::Paint(unsigned framebuffer, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        drawer.Draw(lists[i], textures, i == 0 || lists[i].camera().clear, firstShown[i]);
+        drawer.Draw(lists[i], textures, i == 0 || lists[i].camera().clear, covering[i]);
         for (const PropertySheet& pass : passes[i]) post.Run(pass);
     }
 }

@@ -20,7 +20,7 @@ void main() {
 }
 )";
 
-/// Nearly every pixel goes through one of these two, and without a graphics card each instruction shows.
+/// Nearly every pixel goes through one of these three, and without a graphics card each instruction shows.
 /// The bias keeps a sprite at full size until it has shrunk to half.
 inline constexpr std::string_view kPlain = R"(
 uniform sampler2D picture;
@@ -42,6 +42,16 @@ out vec4 color;
 
 void main() {
     color = texture(picture, uv);
+}
+)";
+
+/// For plain colour, which the same quick path fills without reading a picture.
+inline constexpr std::string_view kColour = R"(
+in vec4 tint;
+out vec4 color;
+
+void main() {
+    color = tint;
 }
 )";
 

@@ -156,6 +156,25 @@ TEST_F(Picture, AnOpaquePictureOverTheWholeViewHidesAllThatIsDrawnBeforeIt) {
     }
 }
 
+TEST_F(Picture, AStillBottomDrawnAgainAndAgainStaysRightAndChangesAtOnce) {
+    Show(
+        "- {name: Back, SpriteRenderer: {sprite: wall, size: [400, 200]}}\n- {name: Flag, at: [30, 0], SpriteRenderer: "
+        "flag}");
+    const auto showsBoth = [](Pixel back) {
+        const Bitmap picture = Screen::Capture();
+        return picture.at(50, 49) == back && picture.at(120, 39) == kGreen && picture.at(140, 59) == kRed;
+    };
+    // Long enough for the bottom to be kept as a picture of its own.
+    for (int picture = 0; picture < 40; ++picture) ASSERT_TRUE(showsBoth(kRed)) << picture;
+
+    scene->Find<Renderer>("Back").color = kBlack;
+    EXPECT_TRUE(showsBoth({0, 0, 0, 255}));
+    scene->Get("Flag").setPosition({-60, 0, 0});
+    EXPECT_EQ(At(-70, 10), kGreen);
+    scene->Get("Eye").setPosition({2, 0, -100});  // two pixels
+    for (int picture = 0; picture < 40; ++picture) ASSERT_EQ(Screen::Capture().at(28, 39), kGreen) << picture;
+}
+
 TEST_F(Picture, ALineKeepsItsWidthRoundACorner) {
     Show("- {name: Rope, LineRenderer: {points: [[-40, 0], [0, 0], [0, 40]], width: 10, color: '#ff0000'}}");
     for (const auto& [x, y] : {std::pair{-20, 3}, {3, -4}, {-4, 20}}) EXPECT_EQ(At(x, y), kRed) << x << ", " << y;
