@@ -137,8 +137,9 @@ void TextureStore::Upload(const Texture& texture, const Bitmap& pixels) {
 
     glBindTexture(GL_TEXTURE_2D, copy.name.get());
     copy.shrinks = texture.loader && copy.bytes < kSmallBytes;
-    SendPixels(pixels, copy.shrinks);
+    // Before the pixels: a driver sizes a new texture's memory by its filter, and the default one wants smaller copies.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy.shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    SendPixels(pixels, copy.shrinks);
     SetRepeating(copy.repeats);
 }
 
