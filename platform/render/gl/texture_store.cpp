@@ -9,11 +9,15 @@
 
 #include "platform/core/log.h"
 #include "platform/render/gl/pixel_order.h"
+#include "platform/time/time.h"
 
 namespace Platform {
 namespace {
 
 constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
+/// Above this, copies that have not been drawn for a while are let go, such as a place the camera left.
+constexpr std::size_t kRestingBytes = std::size_t{24} << 20;
+constexpr double kUnusedSeconds = 4;
 /// Sprites up to this size get smaller copies of themselves, and are too quickly unpacked to be worth a thread.
 constexpr std::size_t kSmallBytes = std::size_t{400} * 400 * sizeof(Pixel);
 /// Each picture that is being unpacked is in memory twice.
@@ -86,6 +90,7 @@ void TextureStore::Prepare(std::span<const DrawList> lists) {
             const Texture& texture = batch.state.texture ? *batch.state.texture : white;
             const auto [entry, isNew] = copies.try_emplace(texture.revision);
             entry->second.lastDrawn = pictureCount;
+            entry->second.lastDrawnAt = Time::unscaledNow();
             if (isNew && texture.loader) {
                 packed.push_back(&texture);
                 neededBytes += BytesOf(texture);
@@ -100,9 +105,8 @@ void TextureStore::Prepare(std::span<const DrawList> lists) {
             }
         }
     }
-    if (packed.empty()) return;
     MakeRoom(neededBytes);
-    Unpack(packed);
+    if (!packed.empty()) Unpack(packed);
 }
 
 bool TextureStore::Bind(const Texture* texture, bool repeats) {
@@ -146,9 +150,11 @@ void TextureStore::Upload(const Texture& texture, const Bitmap& pixels) {
 void TextureStore::MakeRoom(std::size_t neededBytes) {
     std::size_t total = neededBytes;
     for (const auto& [texture, copy] : copies) total += copy.bytes;
-    while (total > kBudgetBytes) {
+    const double unusedSince = Time::unscaledNow() - kUnusedSeconds;
+    while (total > kRestingBytes) {
         const auto oldest = std::ranges::min_element(copies, {}, [](auto& entry) { return entry.second.lastDrawn; });
-        if (oldest->second.lastDrawn == pictureCount) return;
+        if (oldest == copies.end() || oldest->second.lastDrawn == pictureCount) return;
+        if (total <= kBudgetBytes && oldest->second.lastDrawnAt > unusedSince) return;
         total -= oldest->second.bytes;
         copies.erase(oldest);
     }

@@ -17,7 +17,8 @@ public:
     TextureStore();
 
     /// Makes ready every texture of a picture, unpacking the new ones side by side, and drops the copies of textures
-    /// that are gone. When the copies outgrow their budget, those that were drawn longest ago go too.
+    /// that are gone. When the copies outgrow their budget, those that were drawn longest ago go too, and above a
+    /// smaller mark so do those that have not been drawn for some seconds.
     void Prepare(std::span<const DrawList> lists);
     /// A texture of the prepared lists; null is plain white. Tells whether the copy has smaller copies of itself.
     bool Bind(const Texture* texture, bool repeats);
@@ -27,7 +28,8 @@ private:
         GlName name;
         std::uint64_t revision = 0;
         std::size_t bytes = 0;
-        std::uint64_t lastDrawn = 0;
+        std::uint64_t lastDrawn = 0;  ///< the picture
+        double lastDrawnAt = 0;       ///< seconds
         bool repeats = false;
         bool shrinks = false;
     };
