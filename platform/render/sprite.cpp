@@ -29,7 +29,8 @@ Sprite::Sprite(std::string name, SpriteHeader header, Texture::Loader loader)
     : name_(std::move(name)),
       header(std::move(header)),
       loader(std::move(loader)),
-      texture_(this->header.width, this->header.height, this->loader) {}
+      // A picture baked at fewer pixels than units is a soft wash that the stage stretches, never shrinks.
+      texture_(this->header.width, this->header.height, this->loader, this->header.pixelsPerUnit >= 1) {}
 
 std::string_view Sprite::key() const {
     return std::string_view(name_).substr(name_.find_last_of("#/") + 1);

@@ -16,8 +16,9 @@ public:
 
     /// Pixels that stay in memory and may change: a glyph atlas, a video frame.
     explicit Texture(Bitmap pixels);
-    /// Pixels that are fetched, on any thread, only when a device needs them.
-    Texture(int width, int height, Loader loader);
+    /// Pixels that are fetched, on any thread, only when a device needs them. `shownSmaller` says whether the picture
+    /// is ever drawn at less than its own size, and so is worth smaller copies of itself.
+    Texture(int width, int height, Loader loader, bool shownSmaller = true);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -31,6 +32,7 @@ public:
     std::weak_ptr<const std::uint64_t> identity() const { return revision; }
     /// How often its pixels were edited.
     std::uint64_t edits() const { return *revision; }
+    bool shownSmaller() const { return shownSmaller_; }
 
 private:
     friend class TextureStore;
@@ -39,6 +41,7 @@ private:
     int height_;
     Bitmap pixels;
     Loader loader;
+    bool shownSmaller_ = true;
     /// Counts the edits. Its address is this texture's identity, and a weak pointer to it tells when it is gone.
     std::shared_ptr<std::uint64_t> revision = std::make_shared<std::uint64_t>(0);
 };

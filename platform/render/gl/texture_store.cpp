@@ -140,7 +140,7 @@ void TextureStore::Upload(const Texture& texture, const Bitmap& pixels) {
     copy.bytes = BytesOf(texture);
 
     glBindTexture(GL_TEXTURE_2D, copy.name.get());
-    copy.shrinks = texture.loader && copy.bytes < kSmallBytes;
+    copy.shrinks = texture.loader && texture.shownSmaller() && copy.bytes < kSmallBytes;
     // Before the pixels: a driver sizes a new texture's memory by its filter, and the default one wants smaller copies.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy.shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     SendPixels(pixels, copy.shrinks);
