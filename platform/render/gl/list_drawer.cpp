@@ -118,11 +118,10 @@ void ListDrawer::Draw(const DrawList& list, TextureStore& textures, bool clear, 
     if (clear && covering && camera.orthographic) {
         Still& still = stills[&camera];
         still.lastDrawn = pictureCount;
-        const auto copy = still.layer.Prepare(list, *covering, [&](auto under, const Mat4& throughTo) {
-            DrawBatches(under, textures, camera, throughTo);
-        });
+        const auto copy = still.layer.Prepare(list, *covering,
+                                              [&](auto bottom) { DrawBatches(bottom, textures, camera, worldToClip); });
         if (copy) {
-            DrawCopy(*copy, static_cast<int>(corners.size()));
+            if (copy->texture) DrawCopy(copy->texture, static_cast<int>(corners.size()));
             batches = batches.subspan(copy->batches);
         }
     }
@@ -143,19 +142,16 @@ void ListDrawer::DrawBatches(std::span<const DrawList::Batch> batches, TextureSt
     }
 }
 
-/// The copy is opaque and is put in clip space itself, pixel on pixel on the view, which the rasterizer copies
-/// quickest.
-void ListDrawer::DrawCopy(const StillLayer::Copy& copy, int first) {
-    const auto corner = [&](Vec2 uv) {
-        return DrawList::Corner{Vec3(copy.place.min() + uv * copy.place.size(), 0), uv, {255, 255, 255, 255}};
-    };
+/// The copy is opaque and covers the view in clip space itself, pixel on pixel, which the rasterizer copies quickest.
+void ListDrawer::DrawCopy(unsigned texture, int first) {
+    const auto corner = [](Vec2 uv) { return DrawList::Corner{Vec3(uv * 2.0f - 1.0f, 0), uv, {255, 255, 255, 255}}; };
     const std::array<DrawList::Corner, 6> quad = {corner({0, 0}), corner({1, 0}), corner({1, 1}),
                                                   corner({0, 0}), corner({1, 1}), corner({0, 1})};
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(sizeof(DrawList::Corner) * first),
                     static_cast<GLsizeiptr>(sizeof quad), quad.data());
     untinted.Use();
     untinted.Set("worldToClip", Mat4(1));
-    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     SetBlend(DrawList::Blend::Replace);
     SetClip(std::nullopt);
     glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(quad.size()));

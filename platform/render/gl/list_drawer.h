@@ -32,7 +32,7 @@ private:
 
     void DrawBatches(std::span<const DrawList::Batch> batches, TextureStore& textures, const Camera& camera,
                      const Mat4& worldToClip);
-    void DrawCopy(const StillLayer::Copy& copy, int first);
+    void DrawCopy(unsigned texture, int first);
     const Program& UseProgramFor(const DrawList::State& state, bool shrinks, const Camera& camera);
 
     GlName layout;

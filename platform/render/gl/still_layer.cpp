@@ -1,11 +1,11 @@
 #include "platform/render/gl/still_layer.h"
 
-#include <array>
 #include <cstring>
 
 #include <GLES3/gl3.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/gl/pixel_order.h"
 #include "platform/render/texture.h"
 
 namespace Platform {
@@ -76,55 +76,46 @@ std::optional<StillLayer::Copy> StillLayer::Prepare(const DrawList& list, std::s
     if (auto copy = CopyFor(list, covering, mayRedraw ? kLargestSlip : kLargestSlipWhileWaiting)) return copy;
     if (!mayRedraw) return std::nullopt;
     Redraw(list, batches.first(still), draw);
-    return CopyFor(list, covering, kLargestSlip);
+    return Copy{still, 0};
 }
 
 std::optional<StillLayer::Copy> StillLayer::CopyFor(const DrawList& list, std::size_t covering,
                                                     float largestSlip) const {
-    if (!picture || Unchanged(inPicture, list, list.batches().subspan(covering)) != inPicture.size()) {
+    if (picture.get() == 0 || Unchanged(inPicture, list, list.batches().subspan(covering)) != inPicture.size()) {
         return std::nullopt;
     }
     const Camera& camera = list.camera();
     const Vec2 size = ViewPixels(camera);
     const Mat4 now = camera.worldToClip();
-    if (size != viewSize || now[0] != drawnThrough[0] || now[1] != drawnThrough[1] || now[2] != drawnThrough[2]) {
+    if (size != pictureSize || now[0] != drawnThrough[0] || now[1] != drawnThrough[1] || now[2] != drawnThrough[2]) {
         return std::nullopt;
     }
-    // Only sliding: clip space is 2 wide.
-    const Vec2 slide = (Vec2(now[3]) - Vec2(drawnThrough[3])) * size / 2.0f;
-    const Vec2 whole = glm::round(slide);
-    const Vec2 slip = glm::abs(slide - whole);
-    if (slip.x > largestSlip || slip.y > largestSlip || glm::abs(whole.x) > kMargin || glm::abs(whole.y) > kMargin) {
-        return std::nullopt;
-    }
-    const Vec2 reach = Vec2(1) + 2.0f * static_cast<float>(kMargin) / size;
-    const Vec2 moved = 2.0f * whole / size;
-    return Copy{Rect::FromMinMax(moved - reach, moved + reach), inPicture.size(), picture->texture()};
+    // Only sliding, by less than the slip allowed: clip space is 2 wide.
+    const Vec2 slide = glm::abs(Vec2(now[3]) - Vec2(drawnThrough[3])) * size / 2.0f;
+    if (slide.x > largestSlip || slide.y > largestSlip) return std::nullopt;
+    return Copy{inPicture.size(), picture.get()};
 }
 
 void StillLayer::Redraw(const DrawList& list, std::span<const DrawList::Batch> batches, const BatchDrawer& draw) {
     const Camera& camera = list.camera();
-    viewSize = ViewPixels(camera);
-    const int width = static_cast<int>(viewSize.x) + 2 * kMargin;
-    const int height = static_cast<int>(viewSize.y) + 2 * kMargin;
-    // Making a picture binds it.
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    if (!picture || !picture->HasSize(width, height)) picture.emplace(width, height);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer());
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    draw(batches);
     drawnThrough = camera.worldToClip();
-    // The same pixels as the view's, with the margin round them.
-    draw(batches, glm::scale(Mat4(1), Vec3(viewSize / Vec2(width, height), 1)) * drawnThrough);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // Kept straight from the view, in the view's own format.
+    const Rect area = camera.pixelRect();
+    const Vec2 size = ViewPixels(camera);
+    if (picture.get() == 0) picture = GlName(glGenTextures, glDeleteTextures);
+    glBindTexture(GL_TEXTURE_2D, picture.get());
+    if (size != pictureSize) {
+        pictureSize = size;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, PixelOrder::InternalFormat(), static_cast<GLsizei>(size.x),
+                     static_cast<GLsizei>(size.y), 0, PixelOrder::Format(), GL_UNSIGNED_BYTE, nullptr);
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, RoundToInt(area.x), RoundToInt(area.y), static_cast<GLsizei>(size.x),
+                        static_cast<GLsizei>(size.y));
     inPicture.assign(lastPicture.begin(), lastPicture.begin() + static_cast<std::ptrdiff_t>(batches.size()));
     picturesSinceRedrawn = 0;
 }

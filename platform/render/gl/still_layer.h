@@ -8,31 +8,29 @@
 #include <vector>
 
 #include "platform/render/draw_list.h"
-#include "platform/render/gl/render_target.h"
+#include "platform/render/gl/gl_name.h"
 
 namespace Platform {
 
-/// The bottom of a camera's picture while it stands still, such as a backdrop and what lies on it, drawn once into a
-/// picture of the view's own size and then copied pixel for pixel while the camera sways: a software rasterizer copies
+/// The bottom of a camera's picture while it stands still, such as a backdrop and what lies on it, kept as a picture of
+/// the view and copied back pixel for pixel while the camera sways by less than a pixel: a software rasterizer copies
 /// pixels many times quicker than it blends them. What moves, and what is drawn above it, is drawn as ever.
 class StillLayer {
 public:
-    /// Pixels round the view, for the camera to sway into before the picture is drawn anew.
-    static constexpr int kMargin = 32;
+    /// Draws `batches` into the view, as the camera sees them.
+    using BatchDrawer = std::function<void(std::span<const DrawList::Batch> batches)>;
 
-    /// Draws `batches` into the bound framebuffer seen through `worldToClip`.
-    using BatchDrawer = std::function<void(std::span<const DrawList::Batch> batches, const Mat4& worldToClip)>;
-
-    /// The copy to make of the layer: where to put its picture in clip space, and how many batches it stands for.
+    /// How the layer stands for the batches at the bottom.
     struct Copy {
-        Rect place;
         std::size_t batches = 0;
+        /// The picture to copy into the view; none when the batches were just drawn there, and kept.
         unsigned texture = 0;
     };
 
     /// Looks at the list's batches from `covering` on, the first of which hides all below it. When the batches at the
-    /// bottom have stood still since the last picture, and the camera has only slid by whole pixels, tells how to copy
-    /// them, drawing them anew through `draw` if they or the camera changed; otherwise all must be drawn.
+    /// bottom have stood still since the last picture, and the camera has hardly moved, tells how the layer stands for
+    /// them, having drawn them through `draw` and kept them if they or the camera changed; otherwise all must be drawn.
+    /// The view is the bound framebuffer's.
     std::optional<Copy> Prepare(const DrawList& list, std::size_t covering, const BatchDrawer& draw);
 
 private:
@@ -55,9 +53,9 @@ private:
 
     std::vector<Drawn> lastPicture;  ///< the still batches of the last picture
     std::vector<Drawn> inPicture;    ///< those that the layer's picture holds
-    std::optional<RenderTarget> picture;
+    GlName picture;
+    Vec2 pictureSize{0};   ///< in pixels
     Mat4 drawnThrough{1};  ///< the camera's world to clip space when the picture was drawn
-    Vec2 viewSize{0};      ///< in pixels
     int picturesSinceRedrawn = 0;
 };
 
