@@ -127,8 +127,9 @@ void TextureStore::Upload(const Texture& texture, const Bitmap& pixels) {
 
     glBindTexture(GL_TEXTURE_2D, copy.name.get());
     const bool shrinks = texture.loader && copy.bytes < kSmallBytes;
-    SendPixels(pixels, shrinks);
+    // Before the pixels: a driver sizes a new texture's memory by its filter, and the default one wants smaller copies.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    SendPixels(pixels, shrinks);
     SetRepeating(copy.repeats);
 }
 
