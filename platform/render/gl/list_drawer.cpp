@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/gl/device_area.h"
 #include "platform/render/gl/sprite_shaders.h"
 #include "platform/render/gl/texture_store.h"
 
@@ -20,9 +21,8 @@ using Corner = DrawList::Corner;
 
 /// For `glViewport` and `glScissor`.
 void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
-    const int x = RoundToInt(area.x);
-    const int y = RoundToInt(area.y);
-    set(x, y, std::max(0, RoundToInt(area.max().x) - x), std::max(0, RoundToInt(area.max().y) - y));
+    const DeviceArea pixels = DeviceArea::Of(area);
+    set(pixels.x, pixels.y, pixels.width, pixels.height);
 }
 
 void SetBlend(DrawList::Blend blend) {

@@ -34,6 +34,13 @@ GLint InternalFormat() {
     return BlueFirst() ? static_cast<GLint>(kBgra) : GL_RGBA8;
 }
 
+void MakeRoomForPicture(int width, int height) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, InternalFormat(), width, height, 0, Format(), GL_UNSIGNED_BYTE, nullptr);
+}
+
 void SwapRedAndBlue(Bitmap& pixels) {
     std::ranges::for_each(pixels.pixels, [](Pixel& pixel) { std::swap(pixel.r, pixel.b); });
 }

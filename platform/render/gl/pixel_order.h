@@ -15,6 +15,10 @@ bool BlueFirst();
 GLenum Format();
 GLint InternalFormat();
 
+/// Gives the bound texture room for a picture of that size in the device's order, read smoothly and clamped at its
+/// edges: a picture to draw into or copy the screen into.
+void MakeRoomForPicture(int width, int height);
+
 /// From our order to blue first, or back.
 void SwapRedAndBlue(Bitmap& pixels);
 

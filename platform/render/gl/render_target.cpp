@@ -14,13 +14,9 @@ RenderTarget::RenderTarget(int width, int height)
       texture_(glGenTextures, glDeleteTextures),
       framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
     glBindTexture(GL_TEXTURE_2D, texture());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
     // Drawn into in the window's order where the device can, so that the same fast paths apply.
-    glTexImage2D(GL_TEXTURE_2D, 0, PixelOrder::InternalFormat(), width, height, 0, PixelOrder::Format(),
-                 GL_UNSIGNED_BYTE, nullptr);
+    PixelOrder::MakeRoomForPicture(width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture(), 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/gl/device_area.h"
 #include "platform/render/gl/pixel_order.h"
 #include "platform/render/texture.h"
 
@@ -24,10 +25,9 @@ bool CanBeStill(const DrawList::State& state) {
     return state.effect == SpriteEffect() && !state.clip;
 }
 
-/// The size of the camera's view on the device, rounded as the viewport is.
+/// The size of the camera's view on the device.
 Vec2 ViewPixels(const Camera& camera) {
-    const Rect area = camera.pixelRect();
-    return {RoundToInt(area.max().x) - RoundToInt(area.x), RoundToInt(area.max().y) - RoundToInt(area.y)};
+    return DeviceArea::Of(camera.pixelRect()).size();
 }
 
 std::span<const DrawList::Corner> CornersOf(const DrawList& list, const DrawList::Batch& batch) {
@@ -102,20 +102,15 @@ void StillLayer::Redraw(const DrawList& list, std::span<const DrawList::Batch> b
     drawnThrough = camera.worldToClip();
 
     // Kept straight from the view, in the view's own format.
-    const Rect area = camera.pixelRect();
-    const Vec2 size = ViewPixels(camera);
+    const DeviceArea view = DeviceArea::Of(camera.pixelRect());
+    const Vec2 size = view.size();
     if (picture.get() == 0) picture = GlName(glGenTextures, glDeleteTextures);
     glBindTexture(GL_TEXTURE_2D, picture.get());
     if (size != pictureSize) {
         pictureSize = size;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, PixelOrder::InternalFormat(), static_cast<GLsizei>(size.x),
-                     static_cast<GLsizei>(size.y), 0, PixelOrder::Format(), GL_UNSIGNED_BYTE, nullptr);
+        PixelOrder::MakeRoomForPicture(view.width, view.height);
     }
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, RoundToInt(area.x), RoundToInt(area.y), static_cast<GLsizei>(size.x),
-                        static_cast<GLsizei>(size.y));
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, view.x, view.y, view.width, view.height);
     inPicture.assign(lastPicture.begin(), lastPicture.begin() + static_cast<std::ptrdiff_t>(batches.size()));
     picturesSinceRedrawn = 0;
 }
