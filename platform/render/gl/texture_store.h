@@ -36,6 +36,9 @@ private:
 
     void Unpack(std::span<const Texture* const> textures);
     void Upload(const Texture& texture, const Bitmap& pixels);
+    void UploadInBands(const Texture& texture);
+    /// Readies the copy of a texture, bound, for its pixels.
+    Copy& Receive(const Texture& texture);
     void MakeRoom(std::size_t neededBytes);
 
     /// Whether the copies are kept in the device's order rather than ours.
