@@ -6,6 +6,9 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/core/log.h"
 #include "platform/render/gl/pixel_order.h"
@@ -72,6 +75,13 @@ void SendPixels(const Bitmap& pixels, bool withSmallerCopies, int level = 0) {
     if (withSmallerCopies && pixels.pixels.size() > 1) SendPixels(Halved(pixels), true, level + 1);
 }
 
+/// What is freed as pictures come and go lies in holes that the allocator keeps for itself: it goes back to the system.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void SetRepeating(bool repeats) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -108,8 +118,9 @@ void TextureStore::Prepare(std::span<const DrawList> lists) {
             }
         }
     }
-    MakeRoom(neededBytes);
+    const bool letGo = MakeRoom(neededBytes);
     if (!packed.empty()) Unpack(packed);
+    if (letGo || !packed.empty()) GiveBackFreedMemory();
 }
 
 bool TextureStore::Bind(const Texture* texture, bool repeats) {
@@ -177,17 +188,20 @@ TextureStore::Copy& TextureStore::Receive(const Texture& texture) {
     return copy;
 }
 
-void TextureStore::MakeRoom(std::size_t neededBytes) {
+bool TextureStore::MakeRoom(std::size_t neededBytes) {
     std::size_t total = neededBytes;
     for (const auto& [texture, copy] : copies) total += copy.bytes;
     const double unusedSince = Time::unscaledNow() - kUnusedSeconds;
+    bool letGo = false;
     while (total > kRestingBytes) {
         const auto oldest = std::ranges::min_element(copies, {}, [](auto& entry) { return entry.second.lastDrawn; });
-        if (oldest == copies.end() || oldest->second.lastDrawn == pictureCount) return;
-        if (total <= kBudgetBytes && oldest->second.lastDrawnAt > unusedSince) return;
+        if (oldest == copies.end() || oldest->second.lastDrawn == pictureCount) break;
+        if (total <= kBudgetBytes && oldest->second.lastDrawnAt > unusedSince) break;
         total -= oldest->second.bytes;
         copies.erase(oldest);
+        letGo = true;
     }
+    return letGo;
 }
 
 }  // namespace Platform

@@ -39,7 +39,8 @@ private:
     void UploadInBands(const Texture& texture);
     /// Readies the copy of a texture, bound, for its pixels.
     Copy& Receive(const Texture& texture);
-    void MakeRoom(std::size_t neededBytes);
+    /// Tells whether it let any copy go.
+    bool MakeRoom(std::size_t neededBytes);
 
     /// Whether the copies are kept in the device's order rather than ours.
     bool blueFirst;
