@@ -9,8 +9,9 @@ namespace Platform {
 Asset<Sprite> Sprite::Load(std::string_view name) {
     const std::filesystem::path file = Content::BakedPath(SpriteFile::PathOf(name));
     if (!std::filesystem::exists(file)) throw ContentError("there is no sprite \"" + std::string(name) + '"');
-    return std::make_shared<Sprite>(std::string(name), SpriteFile::ReadHeader(file),
-                                    [file] { return SpriteFile::ReadPixels(file); });
+    return std::make_shared<Sprite>(
+        std::string(name), SpriteFile::ReadHeader(file),
+        [file](int rowsAtATime, const auto& take) { SpriteFile::ReadPixels(file, rowsAtATime, take); });
 }
 
 bool Sprite::Exists(std::string_view name) {

@@ -37,7 +37,7 @@ public:
     const Texture& texture() const { return texture_; }
     std::span<const SpritePatch> patches() const { return header.patches; }
     /// Unpacks the pixels anew.
-    Bitmap ReadPixels() const { return loader(); }
+    Bitmap ReadPixels() const { return Texture::Whole(loader); }
     float pixelsPerUnit() const { return header.pixelsPerUnit; }
 
 private:

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <fstream>
 #include <locale>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 #define ZSTD_STATIC_LINKING_ONLY  // for the frame's header
@@ -74,6 +76,19 @@ void CheckPacking(const std::filesystem::path& file, std::ifstream& in, const Sp
     if (at != std::filesystem::file_size(file)) Fail(file, "damaged sprite");
 }
 
+/// All the pixels that follow the header, in one piece.
+Bitmap Unpack(const std::filesystem::path& file, std::ifstream& in, const SpriteHeader& header) {
+    std::string packed(std::filesystem::file_size(file) - static_cast<std::size_t>(in.tellg()), '\0');
+    in.read(packed.data(), std::ssize(packed));
+
+    Bitmap picture(header.width, header.height);
+    const std::size_t size = picture.pixels.size() * sizeof(Pixel);
+    if (ZSTD_decompress(picture.pixels.data(), size, packed.data(), packed.size()) != size) {
+        Fail(file, "damaged sprite");
+    }
+    return picture;
+}
+
 }  // namespace
 
 std::string PathOf(std::string_view spriteName) {
@@ -113,15 +128,45 @@ SpriteHeader ReadHeader(const std::filesystem::path& file) {
 Bitmap ReadPixels(const std::filesystem::path& file) {
     std::ifstream in;
     const SpriteHeader header = Open(file, in);
-    std::string packed(std::filesystem::file_size(file) - static_cast<std::size_t>(in.tellg()), '\0');
-    in.read(packed.data(), std::ssize(packed));
+    return Unpack(file, in, header);
+}
 
-    Bitmap picture(header.width, header.height);
-    const std::size_t size = picture.pixels.size() * sizeof(Pixel);
-    if (ZSTD_decompress(picture.pixels.data(), size, packed.data(), packed.size()) != size) {
-        Fail(file, "damaged sprite");
+void ReadPixels(const std::filesystem::path& file, int rowsAtATime, const std::function<void(Bitmap&& band)>& take) {
+    std::ifstream in;
+    const SpriteHeader header = Open(file, in);
+    if (rowsAtATime >= header.height) {
+        take(Unpack(file, in, header));
+        return;
     }
-    return picture;
+    if (rowsAtATime <= 0) throw std::invalid_argument("a band needs a row");
+
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    std::vector<char> packed(ZSTD_DStreamInSize());
+    ZSTD_inBuffer input{packed.data(), 0, 0};
+    std::size_t wanted = 1;  // zero once the frame is whole
+    const auto unpackInto = [&](ZSTD_outBuffer& output) {
+        while (output.pos < output.size && wanted != 0) {
+            if (input.pos == input.size) {
+                in.read(packed.data(), std::ssize(packed));
+                input = {packed.data(), static_cast<std::size_t>(in.gcount()), 0};
+                if (input.size == 0) Fail(file, "damaged sprite");
+            }
+            wanted = ZSTD_decompressStream(unpacker.get(), &output, &input);
+            if (ZSTD_isError(wanted) != 0) Fail(file, "damaged sprite");
+        }
+    };
+    for (int row = 0; row < header.height; row += rowsAtATime) {
+        Bitmap band(header.width, std::min(rowsAtATime, header.height - row));
+        ZSTD_outBuffer output{band.pixels.data(), band.pixels.size() * sizeof(Pixel), 0};
+        unpackInto(output);
+        if (output.pos < output.size) Fail(file, "damaged sprite");
+        take(std::move(band));
+    }
+    // The frame must end with the last row, and hold no more pixels than that.
+    std::array<char, 1> beyond{};
+    ZSTD_outBuffer rest{beyond.data(), beyond.size(), 0};
+    unpackInto(rest);
+    if (wanted != 0 || rest.pos != 0) Fail(file, "damaged sprite");
 }
 
 }  // namespace Platform::SpriteFile

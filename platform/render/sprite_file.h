@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ void Write(const std::filesystem::path& file, const SpriteHeader& header, const 
 /// Also throws when the packed pixels are cut short, though it does not unpack them.
 SpriteHeader ReadHeader(const std::filesystem::path& file);
 Bitmap ReadPixels(const std::filesystem::path& file);
+/// The pixels a band of rows at a time, top first, each as wide as the picture and `rowsAtATime` high, or as high as
+/// is left. Only a band is unpacked at once.
+void ReadPixels(const std::filesystem::path& file, int rowsAtATime, const std::function<void(Bitmap&& band)>& take);
 
 }  // namespace SpriteFile
 }  // namespace Platform

@@ -12,7 +12,12 @@ namespace Platform {
 /// and drops it when the texture goes. Draw lists point at their textures, so keep one until the frame is drawn.
 class Texture {
 public:
-    using Loader = std::function<Bitmap()>;
+    /// Hands on the pixels a band of rows at a time, top first. A band is as wide as the picture and has as many rows
+    /// as are asked for, or those that are left; the taker may keep it.
+    using Loader = std::function<void(int rowsAtATime, const std::function<void(Bitmap&& band)>& take)>;
+
+    /// All of a loader's pixels in one piece.
+    static Bitmap Whole(const Loader& loader);
 
     /// Pixels that stay in memory and may change: a glyph atlas, a video frame.
     explicit Texture(Bitmap pixels);

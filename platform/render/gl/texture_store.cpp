@@ -6,6 +6,9 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/core/log.h"
 #include "platform/render/gl/pixel_order.h"
@@ -20,7 +23,10 @@ constexpr std::size_t kRestingBytes = std::size_t{24} << 20;
 constexpr double kUnusedSeconds = 4;
 /// Sprites up to this size get smaller copies of themselves, and are too quickly unpacked to be worth a thread.
 constexpr std::size_t kSmallBytes = std::size_t{400} * 400 * sizeof(Pixel);
-/// Each picture that is being unpacked is in memory twice.
+/// A picture that is unpacked whole is in memory twice until it is sent; so is no larger one, which goes to the
+/// device a band of rows at a time.
+constexpr std::size_t kWholeBytes = std::size_t{2} << 20;
+constexpr int kBandRows = 32;
 constexpr std::size_t kUnpackedAtOnce = 2;
 
 std::size_t BytesOf(const Texture& texture) {
@@ -29,7 +35,7 @@ std::size_t BytesOf(const Texture& texture) {
 
 Bitmap Fetch(const Texture::Loader& loader, bool blueFirst) {
     try {
-        Bitmap pixels = loader();
+        Bitmap pixels = Texture::Whole(loader);
         if (blueFirst) PixelOrder::SwapRedAndBlue(pixels);
         return pixels;
     } catch (const std::exception& error) {
@@ -69,6 +75,13 @@ void SendPixels(const Bitmap& pixels, bool withSmallerCopies, int level = 0) {
     if (withSmallerCopies && pixels.pixels.size() > 1) SendPixels(Halved(pixels), true, level + 1);
 }
 
+/// What is freed as pictures come and go lies in holes that the allocator keeps for itself: it goes back to the system.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void SetRepeating(bool repeats) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -105,8 +118,9 @@ void TextureStore::Prepare(std::span<const DrawList> lists) {
             }
         }
     }
-    MakeRoom(neededBytes);
+    const bool letGo = MakeRoom(neededBytes);
     if (!packed.empty()) Unpack(packed);
+    if (letGo || !packed.empty()) GiveBackFreedMemory();
 }
 
 bool TextureStore::Bind(const Texture* texture, bool repeats) {
@@ -123,6 +137,10 @@ void TextureStore::Unpack(std::span<const Texture* const> textures) {
         underWay.pop_front();
     };
     for (const Texture* texture : textures) {
+        if (BytesOf(*texture) > kWholeBytes) {
+            UploadInBands(*texture);
+            continue;
+        }
         if (BytesOf(*texture) <= kSmallBytes) {
             Upload(*texture, Fetch(texture->loader, blueFirst));
             continue;
@@ -134,6 +152,29 @@ void TextureStore::Unpack(std::span<const Texture* const> textures) {
 }
 
 void TextureStore::Upload(const Texture& texture, const Bitmap& pixels) {
+    const Copy& copy = Receive(texture);
+    SendPixels(pixels, copy.shrinks);
+}
+
+void TextureStore::UploadInBands(const Texture& texture) {
+    Receive(texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, PixelOrder::InternalFormat(), texture.width(), texture.height(), 0,
+                 PixelOrder::Format(), GL_UNSIGNED_BYTE, nullptr);
+    int row = 0;
+    try {
+        texture.loader(kBandRows, [&](Bitmap&& band) {
+            if (blueFirst) PixelOrder::SwapRedAndBlue(band);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, band.width, band.height, PixelOrder::Format(), GL_UNSIGNED_BYTE,
+                            band.pixels.data());
+            row += band.height;
+        });
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        SendPixels(Bitmap(1, 1), false);
+    }
+}
+
+TextureStore::Copy& TextureStore::Receive(const Texture& texture) {
     Copy& copy = copies[texture.revision];
     if (copy.name.get() == 0) copy.name = GlName(glGenTextures, glDeleteTextures);
     copy.revision = *texture.revision;
@@ -143,21 +184,24 @@ void TextureStore::Upload(const Texture& texture, const Bitmap& pixels) {
     copy.shrinks = texture.loader && texture.shownSmaller() && copy.bytes < kSmallBytes;
     // Before the pixels: a driver sizes a new texture's memory by its filter, and the default one wants smaller copies.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy.shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    SendPixels(pixels, copy.shrinks);
     SetRepeating(copy.repeats);
+    return copy;
 }
 
-void TextureStore::MakeRoom(std::size_t neededBytes) {
+bool TextureStore::MakeRoom(std::size_t neededBytes) {
     std::size_t total = neededBytes;
     for (const auto& [texture, copy] : copies) total += copy.bytes;
     const double unusedSince = Time::unscaledNow() - kUnusedSeconds;
+    bool letGo = false;
     while (total > kRestingBytes) {
         const auto oldest = std::ranges::min_element(copies, {}, [](auto& entry) { return entry.second.lastDrawn; });
-        if (oldest == copies.end() || oldest->second.lastDrawn == pictureCount) return;
-        if (total <= kBudgetBytes && oldest->second.lastDrawnAt > unusedSince) return;
+        if (oldest == copies.end() || oldest->second.lastDrawn == pictureCount) break;
+        if (total <= kBudgetBytes && oldest->second.lastDrawnAt > unusedSince) break;
         total -= oldest->second.bytes;
         copies.erase(oldest);
+        letGo = true;
     }
+    return letGo;
 }
 
 }  // namespace Platform

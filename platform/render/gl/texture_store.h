@@ -36,7 +36,11 @@ private:
 
     void Unpack(std::span<const Texture* const> textures);
     void Upload(const Texture& texture, const Bitmap& pixels);
-    void MakeRoom(std::size_t neededBytes);
+    void UploadInBands(const Texture& texture);
+    /// Readies the copy of a texture, bound, for its pixels.
+    Copy& Receive(const Texture& texture);
+    /// Tells whether it let any copy go.
+    bool MakeRoom(std::size_t neededBytes);
 
     /// Whether the copies are kept in the device's order rather than ours.
     bool blueFirst;

@@ -226,6 +226,27 @@ TEST_F(Picture, PixelsAreReadOnlyForAPictureAndDamageIsReportedOnce) {
     EXPECT_THROW(Sprite::Load("../../flag"), ContentError);
 }
 
+TEST_F(Picture, ALargeSpriteArrivesWholeAndInPlaceAndItsDamageIsReported) {
+    // Large enough to be sent a band of rows at a time; the stripes do not keep to any band.
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    Bitmap stripes(800, 700, kRed);
+    std::fill_n(stripes.pixels.begin(), 800 * 300, kGreen);
+    std::fill_n(stripes.pixels.begin() + 800 * 300, 800 * 201, kBlue);
+    const SpriteHeader header{.pixelsPerUnit = 8, .left = -50, .top = 43.75f};
+    SpriteFile::Write(baked.path() / "art/stripes.sprite", header, stripes);
+    std::string damaged = Files::Read(baked.path() / "art/stripes.sprite");
+    std::fill_n(damaged.end() - 4, 4, '\xff');
+    Files::Replace(baked.path() / "art/torn.sprite", damaged);
+
+    Show("- {name: Stripes, SpriteRenderer: stripes}\n- {name: Torn, at: [60, 0], SpriteRenderer: torn}");
+    EXPECT_THAT(At(0, 30), LooksLike(0, 255, 0));
+    EXPECT_THAT(At(0, 0), LooksLike(0, 0, 255));
+    EXPECT_THAT(At(-45, -30), LooksLike(255, 0, 0));
+    EXPECT_THAT(At(45, -40), LooksLike(255, 0, 0));
+    EXPECT_THAT(scene->TakeErrors(), HasSubstr("torn.sprite: damaged"));
+    EXPECT_THAT(At(75, 0), LooksLike(128, 128, 128));
+}
+
 TEST(Camera, ScreenPointsRaysAndWorldPointsAgree) {
     for (const char* lens : {"size: 300", "orthographic: false", "viewport: [0.5, 0, 0.5, 1]"}) {
         const TestScene scene(
