@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <ostream>
+
+#include <fmt/format.h>
 
 namespace Platform {
 
@@ -14,6 +17,10 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     if (opaque) bits = bits << 8 | 0xff;
     const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
     return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+void PrintTo(const Color& c, std::ostream* out) {
+    *out << fmt::format("rgba({}, {}, {}, {})", c.r, c.g, c.b, c.a);
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct Color {
     constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     bool operator==(const Color&) const = default;
 };
+
+/// How a failing test shows a colour.
+void PrintTo(const Color& c, std::ostream* out);
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};

@@ -1,5 +1,8 @@
 #include "platform/math/vector.h"
 
+#include <ostream>
+
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 namespace Platform {
@@ -120,3 +123,23 @@ Quat Slerp(Quat from, Quat to, float t) {
 }
 
 }  // namespace Platform
+
+namespace glm {
+
+void PrintTo(const vec2& v, std::ostream* out) {
+    *out << fmt::format("({}, {})", v.x, v.y);
+}
+
+void PrintTo(const vec3& v, std::ostream* out) {
+    *out << fmt::format("({}, {}, {})", v.x, v.y, v.z);
+}
+
+void PrintTo(const vec4& v, std::ostream* out) {
+    *out << fmt::format("({}, {}, {}, {})", v.x, v.y, v.z, v.w);
+}
+
+void PrintTo(const quat& q, std::ostream* out) {
+    *out << fmt::format("(w {}, x {}, y {}, z {})", q.w, q.x, q.y, q.z);
+}
+
+}  // namespace glm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include <glm/ext/matrix_float4x4.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/ext/vector_float2.hpp>
@@ -8,6 +10,16 @@
 #include <glm/geometric.hpp>
 
 #include "platform/math/scalar.h"
+
+namespace glm {
+
+// How a failing test shows a vector or a rotation, in place of its bytes.
+void PrintTo(const vec2& v, std::ostream* out);
+void PrintTo(const vec3& v, std::ostream* out);
+void PrintTo(const vec4& v, std::ostream* out);
+void PrintTo(const quat& q, std::ostream* out);
+
+}  // namespace glm
 
 // x points right, y up and z away from the viewer. Angles are in degrees. Vectors start as zero, rotations as none.
 namespace Platform {

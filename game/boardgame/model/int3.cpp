@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 
 #include "platform/assets/data.h"
 
@@ -15,6 +16,10 @@ bool Int3::Equals(Int3 other, bool compareX, bool compareY, bool compareZ) const
 
 std::string Int3::ToString() const {
     return fmt::format("({},{},{})", x, y, z);
+}
+
+void PrintTo(Int3 place, std::ostream* out) {
+    *out << place.ToString();
 }
 
 std::size_t Int3::GetHashCode() const {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ inline constexpr Int3 Int3::back{0, 0, -1};
 inline constexpr Int3 Int3::zero{0, 0, 0};
 inline constexpr Int3 Int3::max{INT_MAX, INT_MAX, INT_MAX};
 inline constexpr Int3 Int3::min{INT_MIN, INT_MIN, INT_MIN};
+
+/// How a failing test shows a place: as `ToString` does.
+void PrintTo(Int3 place, std::ostream* out);
 
 /// In a scene: `[x, y]` or `[x, y, z]`.
 void Convert(const Data& data, Int3& value);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/boardgame/pieces/slider_piece.h"
+#include "game/boardgame/scene/slot_descriptor.h"
+#include "platform/render/sprite_renderer.h"
 #include "tests/game/boardgame/board_scene.h"
 
 namespace Vesk::MiniGames::GraphGame {
@@ -77,6 +79,32 @@ TEST(GameBoard, PiecesThatComeAndGoGainAndLoseTheirSceneObjects) {
     EXPECT_FALSE(old);
     EXPECT_EQ(scene.Square(), Int3(2, 0, 0));
     EXPECT_TRUE(scene.piece().cellRenderer);
+}
+
+TEST(GameBoard, AMoveLeavesNoSquareGlowingFromTheMoveBefore) {
+    BoardScene scene(". . .\\n. a .\\n. . .");
+    const auto lit = [&scene] {
+        std::vector<std::string> glowing;
+        for (const auto& slot : scene.board.slots) {
+            const SlotRenderer& look = *slot->slotRenderer;
+            for (std::size_t type = 0; type < look.glows.size(); ++type) {
+                if (look.glows[type] && look.glows[type]->enabled()) {
+                    glowing.push_back(fmt::format("{} {}", slot->node().name(), EnumName(GlowType(type))));
+                }
+            }
+        }
+        return glowing;
+    };
+    // Every kind of highlight a turn can leave: where the piece may go, a warning, a winning square.
+    scene.board.GlowLegalMoves(*scene.piece().cell);
+    scene.board.GlowCellSlot(*scene.piece().cell, GlowType::Alert);
+    scene.board.GlowSlot(*scene.board.slots.front(), GlowType::Win);
+    ASSERT_GE(lit().size(), 6U);
+
+    scene.Queue(MoveRight);
+    scene.Settle();
+    EXPECT_EQ(scene.Square(), Int3(2, 1, 0));
+    EXPECT_THAT(lit(), testing::IsEmpty());
 }
 
 TEST(GameBoard, AKindWithoutAClassFailsTheLoadAndNothingElse) {
