@@ -20,9 +20,13 @@ namespace {
 /// The template's region is 8 units square, so with this the zone's own scale is its size.
 constexpr float kRegionScale = 0.125f;
 
+void SortByName(std::vector<Ref<Hotspot>>& hotspots) {
+    std::ranges::stable_sort(hotspots, {}, [](const auto& hotspot) { return hotspot ? hotspot->name() : ""; });
+}
+
 std::vector<Ref<Hotspot>> SortedHotspots(const InteractionItem& item) {
     auto hotspots = item.hotspots;
-    std::ranges::stable_sort(hotspots, {}, [](const auto& hotspot) { return hotspot->name(); });
+    SortByName(hotspots);
     return hotspots;
 }
 
@@ -170,8 +174,14 @@ void SetTriggerZone(InteractionItem& item) {
 
 std::vector<InteractionItem*> GetAllInteractionItemsWithSameHotspots(InteractionItem& item) {
     if (item.hotspots.empty()) return {&item};
+    // Lists are put in order of name where they stand, so that every item's first hotspot, by which its zone is
+    // named and placed, is the same one whatever order its scene gave them in.
+    SortByName(item.hotspots);
     auto items = Scenes::FindAll<InteractionItem>(Search::IncludeInactive);
-    std::erase_if(items, [&](auto* other) { return !std::ranges::is_permutation(other->hotspots, item.hotspots); });
+    std::erase_if(items, [&](InteractionItem* other) {
+        if (other != &item) SortByName(other->hotspots);
+        return other->hotspots != item.hotspots;
+    });
     return items;
 }
 

@@ -76,6 +76,26 @@ TEST(ActionZones, AreDerivedFromHotspotsAndReachTheGround) {
     EXPECT_FALSE(zones.Item("Poke").hasActionZones());
 }
 
+TEST(ActionZones, ItemsWithTheSameHotspotsInAnotherOrderShareAZoneNamedAfterTheFirstByName) {
+    constexpr std::string_view kPair = R"(
+- name: Pair
+  active: false
+  children:
+    - {name: Watch, InteractionItem: {hotspots: [Well, Moon]}}
+    - {name: Count, InteractionItem: {hotspots: [Moon, Well]}}
+)";
+    TestScene scene(fmt::format("{}{}", kStage, kPair));
+    scene.Frames();
+    auto& watch = scene.Find<InteractionItem>("Watch");
+    auto& count = scene.Find<InteractionItem>("Count");
+    ASSERT_EQ(watch.actionZones.size(), 1U);
+    EXPECT_EQ(watch.actionZones[0].get(), count.actionZones.at(0).get());
+    EXPECT_EQ(watch.actionZones[0]->node().path(), "ACTION ZONES/General/Moon__multiInteractions");
+    for (const InteractionItem* item : {&watch, &count}) {
+        EXPECT_EQ(item->hotspots.front()->name(), "Moon") << item->name();
+    }
+}
+
 TEST(ActionZones, OnlyAResetReplacesAZone) {
     Zones zones;
     const Ref<ActionZone> old = &zones.ZoneOf("Gaze");
