@@ -46,6 +46,8 @@ void IkeaBookController::StartGame() {
     MiniGame::StartGame();
     popupCam->Show();
     GotoPage(currentPage);
+    // Heard whatever device opened the book, and the device is asked on each event: a child who opens it by touch and
+    // then takes up the pad can still turn its pages, and one who closes it by touch leaves no handler behind.
     input()->onActionCommand.AddOnce(this, &IkeaBookController::OnCommand);
     input()->onMovementEvent.AddOnce(this, &IkeaBookController::OnStick);
     ShowIfSet(backdrop, true);

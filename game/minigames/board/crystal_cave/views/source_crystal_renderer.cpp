@@ -1,6 +1,7 @@
 #include "game/minigames/board/crystal_cave/views/source_crystal_renderer.h"
 
 #include "framework/presentation/clips/clip_ref.h"
+#include "game/minigames/board/crystal_cave/views/light_ray_renderer.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/scene/type.h"
 
@@ -27,26 +28,30 @@ void SourceCrystalRenderer::StopMoving() {
 }
 
 void SourceCrystalRenderer::ResetImmediate(const CellPtr& start) {
-    StopMoving();
+    // The view is reset while its flags still stand, so a waking under way is left alone here and cut short below.
     CrystalCellRendererBase::ResetImmediate(start);
+    StopMoving();
     reallyAwake = false;
     renderRay = false;
+    if (!lightRayRenderers.empty()) lightRayRenderers.front()->ResetImmediate();
 }
 
 void SourceCrystalRenderer::UpdateCell(const CellPtr& value) {
     CrystalCellRendererBase::UpdateCell(value);
-    UpdateIdle();
+    if (value) UpdateIdle();
 }
 
 void SourceCrystalRenderer::UpdateIdle() {
-    if (!cell || animating || !node().activeInHierarchy()) return;
+    if (!cell || animating) return;
     if (!static_cast<const SourceCrystal&>(*cell).isAwake) {
+        if (!node().activeInHierarchy()) return;
         flimmerClip->SetSequence(wakeupClip, false);
         reallyAwake = false;
     } else if (reallyAwake) {
         flimmerClip->SetSequence(idleClip);
         UpdateRays();
-    } else {
+    } else if (node().activeInHierarchy()) {
+        // The waking is a routine, which only a view in the scene can run; a hidden one wakes when it is next updated.
         StartMove(WakeUp());
     }
 }
