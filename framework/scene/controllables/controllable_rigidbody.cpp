@@ -1,6 +1,8 @@
 #include "framework/scene/controllables/controllable_rigidbody.h"
 
+#include "framework/core/utils/text.h"
 #include "framework/scene/controllables/character_marker.h"
+#include "platform/core/json.h"
 #include "platform/scene/type.h"
 
 namespace Tarnwick::PnC::Controllables {
@@ -42,6 +44,17 @@ void ControllableRigidbody::Move(float x, float y) {
 
 void ControllableRigidbody::Click() {
     rigid->setVelocity(burstForce);
+}
+
+Json ControllableRigidbody::ToDict() const {
+    if (!rigid) return nullptr;
+    return Json::Map({{"position", Utils::Extensions::VectorText(position())}});
+}
+
+void ControllableRigidbody::FromDict(const Json& dict) {
+    if (!rigid || !dict.isMap() || !dict.Has("position")) return;
+    rigid->node().setPosition(Utils::Extensions::StringExtensions::ToVector3(dict.At("position").ToText()));
+    rigid->setVelocity(Vec3(0));
 }
 
 }  // namespace Tarnwick::PnC::Controllables

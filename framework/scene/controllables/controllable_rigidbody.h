@@ -22,6 +22,11 @@ public:
     void RunCommand(const ControllableCommand& command) override;
     void Move(float x, float y) override;
     virtual void Click();
+
+    /// Where it flies, so that a restore finds it there and not where the last cut-scene put it before it flew off.
+    Json ToDict() const override;
+    /// A record with no place leaves it where it is.
+    void FromDict(const Json& dict) override;
 };
 
 }  // namespace Tarnwick::PnC::Controllables

@@ -47,5 +47,14 @@ void Fly(Driver& driver, Words& words) {
 }
 DRIVE_COMMAND("fly TARGET until CONDITION", Fly);
 
+/// Holds while the dragon's middle is on the screen, as after a restore it must be where it flew.
+Test DragonInSight(Driver&, Words&) {
+    return [] {
+        const auto* dragon = Scenes::Find<Vesk::Controllables::ControllableDragon>();
+        return dragon && dragon->node().activeInHierarchy() && OnScreen(dragon->position()).has_value();
+    };
+}
+DRIVE_CONDITION("dragon-in-sight", DragonInSight);
+
 }  // namespace
 }  // namespace Drive
