@@ -90,7 +90,7 @@ float coverLeft() {
     const float softness = 0.06;
     vec2 away = (gl_FragCoord.xy - view.xy - 0.5 * view.zw) / (0.5 * length(view.zw));
     float waver = 0.04 * sin(9.0 * away.x + 2.0) * sin(11.0 * away.y);
-    float edge = opening * (1.05 + softness);
+    float edge = opening * (1.1 + softness);
     return smoothstep(edge - softness, edge, length(away) + waver + 0.04);
 }
 
