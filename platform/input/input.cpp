@@ -1,7 +1,10 @@
 #include "platform/input/input.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/input/input_devices.h"
+#include "platform/render/screen.h"
 
 namespace Platform {
 namespace {
@@ -15,6 +18,10 @@ float MouseAxis(PointerAxis axis) {
 }
 
 }  // namespace
+
+float Input::referenceScale() {
+    return static_cast<float>(std::max(Screen::height(), 1)) / kReferenceHeight;
+}
 
 ButtonState Input::key(Key key) {
     return Devices().keyboard.button(static_cast<int>(key));

@@ -12,8 +12,20 @@ namespace Platform {
 /// The devices as they stand this frame. Named, rebindable actions are read from an `InputPlayer`.
 ///
 /// Screen positions are pixels from the bottom left. The mouse and the first finger drive one pointer.
+///
+/// How far or how fast a gesture must go is given in reference pixels: pixels of a screen `kReferenceHeight` high,
+/// scaled by the real screen's height. A swipe written in them covers the same share of the picture in any window.
 class Input {
 public:
+    /// The height at which a reference pixel is a screen pixel: that of the default window.
+    static constexpr float kReferenceHeight = 720;
+    /// Screen pixels in one reference pixel.
+    static float referenceScale();
+    /// A distance or a speed in screen pixels, in reference pixels.
+    static float ToReference(float pixels) { return pixels / referenceScale(); }
+    /// A distance or a speed in reference pixels, in screen pixels.
+    static float FromReference(float referencePixels) { return referencePixels * referenceScale(); }
+
     static ButtonState key(Key key);
 
     static ButtonState pointerButton(PointerButton button = PointerButton::Primary);

@@ -12,6 +12,7 @@
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/render/screen.h"
 
 namespace Platform {
@@ -20,7 +21,7 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 
 // A nudged desk or a trembling stick must not count as a change of device.
-constexpr float kMouseWakeDistance = 4;  // pixels in one frame
+constexpr float kMouseWakeDistance = 4;  // reference pixels in one frame
 constexpr float kStickWakeValue = 0.5f;
 
 template <typename Enum>
@@ -207,7 +208,7 @@ private:
         MovePointer(Screen::FromWindowPoint(Vec2(event.x, event.y)), false);
         const Vec2 travel(devices.mouse.value(AxisElement(PointerAxis::MotionX)),
                           devices.mouse.value(AxisElement(PointerAxis::MotionY)));
-        if (reallyMoved && glm::length(travel) >= kMouseWakeDistance) {
+        if (reallyMoved && glm::length(travel) >= Input::FromReference(kMouseWakeDistance)) {
             devices.lastActive = &devices.mouse;
         }
     }

@@ -11,7 +11,7 @@ namespace {
 
 using enum UiEventKind;
 
-constexpr float kDragThreshold = 10;  // pixels
+constexpr float kDragThreshold = 10;  // reference pixels
 
 bool Holds(const std::vector<Ref<Node>>& nodes, const Node* node) {
     return std::ranges::any_of(nodes, [node](const Ref<Node>& each) { return each == node; });
@@ -72,7 +72,7 @@ void PointerRouter::Drag(Press& press, PointerButton button) {
     if (!press.draggable || now.delta == Vec2(0)) return;
     const PointerEvent event = EventOf(press, button);
     if (!press.dragging) {
-        if (glm::distance(now.position, press.position) < kDragThreshold) return;
+        if (glm::distance(now.position, press.position) < Input::FromReference(kDragThreshold)) return;
         press.dragging = true;
         UiHandler::Send(press.draggable, BeginDrag, event);
         // A drag that belongs to another node takes the press away.

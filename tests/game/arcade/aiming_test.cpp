@@ -4,6 +4,7 @@
 #include "game/minigames/arcade/sling/aim_renderer.h"
 #include "game/minigames/arcade/sling/mouse_and_game_pad_sling_control.h"
 #include "game/minigames/arcade/throw_ball/throw_ball.h"
+#include "platform/input/simulated_input.h"
 #include "platform/particles/particle_emitter.h"
 #include "tests/support/test_scene.h"
 
@@ -28,6 +29,50 @@ TEST(ThrowBall, SpeedPicksTheInteraction) {
                               {2000, 0.2f, 2}}) {
         EXPECT_EQ(scene.Find<ThrowBall::ThrowBall>().IndexFor(swipe.pixels, swipe.seconds), swipe.index)
             << swipe.pixels << " pixels in " << swipe.seconds << " s";
+    }
+}
+
+TEST(ThrowBall, ASwipeThrowsTheSameAtEveryWindowSize) {
+    struct Swipe {
+        float heights;  // up the screen, in screen heights
+        double seconds;
+        std::string thrown;
+    };
+    // Reference pixels are those of a screen 720 high: nothing is thrown below 20 of them, the throws are soft up to
+    // 1800 a second and hard from 3000.
+    const std::vector<Swipe> swipes{{0.02f, 0.2, ""},    {0.5f, 0.04, ""},     {0.3f, 0.5, "Soft "},
+                                    {0.7f, 0.2, "Hit "}, {0.9f, 0.1, "Hard "}, {0.4f, 1.5, ""}};
+    for (const auto& [width, height] : {std::pair{480, 270}, {1280, 720}, {3840, 2160}}) {
+        TestScene scene(R"(
+- {name: Game, ThrowBall: {interactions: [Soft, Hit, Hard], maxTime: 1.4, maxVelocity: 3600, minDistance: 20}}
+- {name: Soft, Interaction: {}}
+- {name: Hit, Interaction: {}}
+- {name: Hard, Interaction: {}}
+)",
+                        TestScene::Options(width, height));
+        std::string thrown;
+        for (const char* name : {"Soft", "Hit", "Hard"}) {
+            scene.Find<Tarnwick::PnC::Interactions::Interaction>(name).eventToRun.Add(
+                [&thrown, name] { thrown += std::string(name) + " "; });
+        }
+        scene.Find<ThrowBall::ThrowBall>().StartGame();
+        scene.Frames();
+        for (const Swipe& swipe : swipes) {
+            thrown.clear();
+            const Vec2 from(width * 0.5f, height * 0.2f);
+            const Vec2 way(0, swipe.heights * height);
+            SimulatedInput::PressFinger(from);
+            scene.Frames();
+            const int frames = static_cast<int>(std::lround(swipe.seconds * 50));  // a test runs at 50 frames a second
+            for (int frame = 1; frame <= frames; ++frame) {
+                SimulatedInput::MoveFinger(from + way * (static_cast<float>(frame) / frames));
+                scene.Frames();
+            }
+            SimulatedInput::LiftFinger(from + way);
+            scene.Frames(3);
+            EXPECT_EQ(thrown, swipe.thrown)
+                << swipe.heights << " screen heights in " << swipe.seconds << " s at " << width << "x" << height;
+        }
     }
 }
 

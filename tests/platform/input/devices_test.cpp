@@ -95,5 +95,28 @@ TEST(Devices, JitterDoesNotChangeTheLastActiveControllerAndUnpluggingClearsIt) {
     EXPECT_EQ(InputPlayer::Find()->axis("MoveVertical"), 0);
 }
 
+TEST(Devices, TheMouseTakesOverAtTheSameShareOfTheScreenAtEverySize) {
+    for (const auto& [width, height] : {std::pair{480, 270}, {3840, 2160}}) {
+        TestScene scene({}, TestScene::Options(width, height));
+        const InputMapping& mapping = InputMapping::Get();
+        Pad pad;
+        const Vec2 start(width / 2.0f, height / 2.0f);
+        MoveMouse(start);
+        scene.Frames();
+        for (const auto& [heights, mouse] : {std::pair{0.004f, false}, {0.012f, true}}) {
+            pad.SetStick({0, 1});
+            scene.Frames();
+            pad.SetStick({0, 0});
+            scene.Frames();
+            MoveMouse(start + Vec2(heights * height, 0));
+            scene.Frames();
+            EXPECT_EQ(mapping.lastActiveController()->type == ControllerType::Mouse, mouse)
+                << heights << " screen heights at " << width << "x" << height;
+            MoveMouse(start);
+            scene.Frames();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Platform

@@ -34,6 +34,21 @@ TEST_F(Pointer, ClicksAfterUpDespiteASmallSlip) {
     EXPECT_EQ(record, "A.Enter A.Down A.PrepareDrag A.Up A.Click ");
 }
 
+TEST(PointerDrag, BeginsAtTheSameShareOfTheScreenAtEverySize) {
+    for (const auto& [width, height] : {std::pair{480, 270}, {1280, 720}, {3840, 2160}}) {
+        UiScene scene("\n    - {name: A, UiRect: 100, Image: {}}", width, height);
+        std::string record;
+        scene.Get("A").Add<Recorder>().record = &record;
+        const Vec2 middle = scene.Middle("A");
+        for (const float heights : {0.01f, 0.02f}) {
+            record.clear();
+            scene.Drag(middle, middle + Vec2(heights * height, 0));
+            EXPECT_EQ(record.find("BeginDrag") != std::string::npos, heights > 0.015f)
+                << heights << " screen heights at " << width << "x" << height << ": " << record;
+        }
+    }
+}
+
 TEST_F(Pointer, DropsOnWhatIsUnderItBeforeTheDragEnds) {
     scene.Drag(a, b);
     EXPECT_EQ(record, "A.Enter A.Down A.PrepareDrag A.Exit B.Enter A.BeginDrag A.Drag A.Up B.Drop:A A.EndDrag ");

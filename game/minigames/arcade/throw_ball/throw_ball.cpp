@@ -3,6 +3,7 @@
 #include "framework/input/mini_game_pointer.h"
 #include "framework/pnc/interactions/interaction.h"
 #include "framework/presentation/clips/clip_ref.h"
+#include "platform/input/input.h"
 #include "platform/scene/type.h"
 
 namespace Vesk::MiniGames::ThrowBall {
@@ -64,7 +65,7 @@ void ThrowBall::OnFrame() {
 
 void ThrowBall::Release() {
     inThrow = false;
-    const float distance = glm::distance(Vec2(Pointer::mousePosition()), startScreenPos);
+    const float distance = Input::ToReference(glm::distance(Vec2(Pointer::mousePosition()), startScreenPos));
     const auto duration = static_cast<float>(Time::SecondsSince(startThrow));
     if (const auto index = IndexFor(distance, duration)) interactions[*index]->Do();
 }
