@@ -60,7 +60,8 @@ Rect Display::picture() const {
 }
 
 void Display::KeepShapes(float narrowest, float widest, Color bars) {
-    if (!(narrowest > 0) || !(widest >= narrowest)) throw ContentError("the shapes kept run from a narrowest to a widest");
+    if (!(narrowest > 0) || !(widest >= narrowest))
+        throw ContentError("the shapes kept run from a narrowest to a widest");
     shapes = {narrowest, widest, bars};
 }
 

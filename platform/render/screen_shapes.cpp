@@ -8,7 +8,9 @@ namespace Platform {
 PLATFORM_TYPE(ScreenShapes, Component);
 
 void ScreenShapes::Describe(Type<ScreenShapes>& type) {
-    type.Field("narrowest", &ScreenShapes::narrowest).Field("widest", &ScreenShapes::widest).Field("bars", &ScreenShapes::bars);
+    type.Field("narrowest", &ScreenShapes::narrowest)
+        .Field("widest", &ScreenShapes::widest)
+        .Field("bars", &ScreenShapes::bars);
 }
 
 void ScreenShapes::OnCreate() {
