@@ -33,7 +33,6 @@ public:
     ScreenMode mode() const { return mode_; }
     /// In whole pixels of the window, from its bottom left.
     Rect picture() const;
-    Color barColor() const { return shapes.bars; }
     /// Null in a headless run.
     Window* window() const { return window_.get(); }
     bool fullscreen() const;

@@ -51,10 +51,6 @@ void KeepShapes(float narrowest, float widest, Color bars) {
     Engine::Get<Display>().KeepShapes(narrowest, widest, bars);
 }
 
-Color barColor() {
-    return Engine::Get<Display>().barColor();
-}
-
 ScreenMode currentMode() {
     return Engine::Get<Display>().mode();
 }

@@ -41,7 +41,6 @@ bool InPicture(Vec2 point);
 /// Keeps the picture's shape, width over height, from `narrowest` to `widest`: the shapes that the game is composed
 /// for. The bars beside it are painted `bars`.
 void KeepShapes(float narrowest, float widest, Color bars);
-Color barColor();
 
 /// The window's size and the display's refresh rate.
 ScreenMode currentMode();
