@@ -6,8 +6,10 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <SDL.h>
+#include <glm/common.hpp>
 
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -190,15 +192,18 @@ private:
         devices.mouse.Set(AxisElement(axis), devices.mouse.value(AxisElement(axis)) + amount);
     }
 
-    void MovePointer(Vec2 position, bool byFinger) {
+    void MovePointer(Vec2 point, bool byFinger) {
         Pointer& pointer = devices.pointer;
+        // Over a bar beside the picture the pointer is as if outside the window, and one that is dragged there stays
+        // at the picture's edge.
+        const Vec2 position = glm::clamp(point, Vec2(0), Screen::size());
         // A finger that lands has not travelled there.
         if (pointer.present || !byFinger) {
             AddToAxis(PointerAxis::MotionX, position.x - pointer.position.x);
             AddToAxis(PointerAxis::MotionY, position.y - pointer.position.y);
         }
         pointer.position = position;
-        pointer.present = true;
+        pointer.present = Screen::InPicture(point) || devices.mouse.value(ButtonElement(PointerButton::Primary)) != 0;
         pointer.isFinger = byFinger;
     }
 
@@ -214,14 +219,38 @@ private:
     }
 
     void OnMouseButton(const SDL_MouseButtonEvent& event) {
-        if (const auto button = ToPointerButton(event.button)) {
-            MovePointer(Screen::FromWindowPoint(Vec2(event.x, event.y)), false);
-            SetButton(devices.mouse, ButtonElement(*button), event.state == SDL_PRESSED);
+        const auto button = ToPointerButton(event.button);
+        if (!button) {
+            return;
         }
+        const Vec2 point = Screen::FromWindowPoint(Vec2(event.x, event.y));
+        // A press on a bar reaches nothing, and nor does its release.
+        if (event.state == SDL_PRESSED && !Screen::InPicture(point)) {
+            buttonsOnBars.insert(*button);
+            return;
+        }
+        if (event.state == SDL_RELEASED && buttonsOnBars.erase(*button) > 0) {
+            return;
+        }
+        MovePointer(point, false);
+        SetButton(devices.mouse, ButtonElement(*button), event.state == SDL_PRESSED);
     }
 
     void OnFinger(const SDL_TouchFingerEvent& event) {
         Pointer& pointer = devices.pointer;
+        const Rect picture = Screen::picture();
+        const Vec2 window = Vec2(Screen::currentMode().width, Screen::currentMode().height);
+        const Vec2 point = Vec2(event.x, 1 - event.y) * window - picture.min();
+        // A finger that lands on a bar touches nothing for as long as it stays down.
+        if (event.type == SDL_FINGERDOWN && !Screen::InPicture(point)) {
+            fingersOnBars.insert(event.fingerId);
+        }
+        if (fingersOnBars.contains(event.fingerId)) {
+            if (event.type == SDL_FINGERUP) {
+                fingersOnBars.erase(event.fingerId);
+            }
+            return;
+        }
         if (event.type == SDL_FINGERDOWN) {
             ++pointer.fingerCount;
             if (!leadingFinger && pointer.followsFingers) {
@@ -234,7 +263,7 @@ private:
         if (leadingFinger != event.fingerId) {
             return;
         }
-        MovePointer(Vec2(event.x, 1 - event.y) * Screen::size(), true);
+        MovePointer(point, true);
         SetButton(devices.mouse, ButtonElement(PointerButton::Primary), event.type != SDL_FINGERUP);
         if (event.type == SDL_FINGERUP) {
             leadingFinger.reset();
@@ -303,6 +332,8 @@ private:
     std::deque<SDL_Event> waiting;
     std::map<SDL_JoystickID, OpenPad> openPads;
     std::optional<SDL_FingerID> leadingFinger;
+    std::set<PointerButton> buttonsOnBars;
+    std::set<SDL_FingerID> fingersOnBars;
 };
 
 PLATFORM_SERVICE(InputDevices);

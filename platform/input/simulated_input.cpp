@@ -33,7 +33,8 @@ SDL_Point ToWindow(Vec2 position) {
 }
 
 void PushFinger(SDL_EventType type, Vec2 position, int finger) {
-    const Vec2 fraction = position / Screen::size();
+    const ScreenMode window = Screen::currentMode();
+    const Vec2 fraction = (position + Screen::picture().min()) / Vec2(window.width, window.height);
     SDL_Event event{};
     event.tfinger.type = type;
     event.tfinger.fingerId = finger;

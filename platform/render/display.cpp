@@ -1,7 +1,11 @@
 #include "platform/render/display.h"
 
+#include <cmath>
 #include <cstdlib>
 
+#include <glm/common.hpp>
+
+#include "platform/assets/content.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/render/cursor.h"
@@ -43,6 +47,24 @@ Display::Display()
 
 Display::~Display() = default;
 
+Rect Display::picture() const {
+    const float width = static_cast<float>(mode_.width);
+    const float height = static_cast<float>(mode_.height);
+    const float shape = width / height;
+    Vec2 size(width, height);
+    if (shape < shapes.narrowest) size.y = std::max(1.0f, std::round(width / shapes.narrowest));
+    if (shape > shapes.widest) size.x = std::max(1.0f, std::round(height * shapes.widest));
+    // Whole pixels, so that the picture and the bars share their edges exactly.
+    const Vec2 corner = glm::floor((Vec2(width, height) - size) / 2.0f);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void Display::KeepShapes(float narrowest, float widest, Color bars) {
+    if (!(narrowest > 0) || !(widest >= narrowest))
+        throw ContentError("the shapes kept run from a narrowest to a widest");
+    shapes = {narrowest, widest, bars};
+}
+
 bool Display::fullscreen() const {
     return window_ ? window_->fullscreen() : headlessFullscreen;
 }
@@ -68,7 +90,7 @@ Bitmap Display::Capture() {
         headlessContext = std::make_unique<HeadlessContext>();
         painter = std::make_unique<Painter>();
     }
-    return painter->Capture(mode_.width, mode_.height);
+    return painter->Capture(mode_.width, mode_.height, picture(), shapes.bars);
 }
 
 void Display::FollowWindow() {
@@ -78,7 +100,7 @@ void Display::FollowWindow() {
 void Display::Draw() {
     if (window_->minimised()) return;
     systemCursor->Update(Cursor::shown(), cursor.image.get(), cursor.hotSpot);
-    painter->PaintWindow(mode_.width, mode_.height);
+    painter->PaintWindow(mode_.width, mode_.height, picture(), shapes.bars);
     window_->Present(Application::current().vSyncCount);
 }
 

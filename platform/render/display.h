@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "platform/assets/asset.h"
@@ -28,20 +29,32 @@ public:
 
     CursorWish cursor;
 
+    /// The window's.
     ScreenMode mode() const { return mode_; }
+    /// In whole pixels of the window, from its bottom left.
+    Rect picture() const;
     /// Null in a headless run.
     Window* window() const { return window_.get(); }
     bool fullscreen() const;
 
     void SetMode(ScreenMode mode, bool fullscreen);
     void SetFullscreen(bool fullscreen);
+    void KeepShapes(float narrowest, float widest, Color bars);
+    /// The whole window, bars and all.
     Bitmap Capture();
 
 private:
     void FollowWindow();
     void Draw();
 
+    struct Shapes {
+        float narrowest = 0;
+        float widest = std::numeric_limits<float>::infinity();
+        Color bars = kBlack;
+    };
+
     ScreenMode mode_;
+    Shapes shapes;
     bool headlessFullscreen;
     std::unique_ptr<Window> window_;
     std::unique_ptr<HeadlessContext> headlessContext;

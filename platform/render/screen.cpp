@@ -17,24 +17,38 @@ std::string ScreenMode::ToString() const {
 namespace Screen {
 
 int width() {
-    return currentMode().width;
+    return static_cast<int>(picture().width);
 }
 
 int height() {
-    return currentMode().height;
+    return static_cast<int>(picture().height);
 }
 
 Vec2 size() {
-    return {width(), height()};
+    return picture().size();
 }
 
 float aspect() {
     return size().x / size().y;
 }
 
+Rect picture() {
+    return Engine::Get<Display>().picture();
+}
+
 Vec2 FromWindowPoint(Vec2 point) {
-    if (const Window* window = Engine::Get<Display>().window()) point *= size() / window->pointSize();
-    return {point.x, size().y - point.y};
+    const ScreenMode window = currentMode();
+    const Vec2 pixels(window.width, window.height);
+    if (const Window* shown = Engine::Get<Display>().window()) point *= pixels / shown->pointSize();
+    return Vec2(point.x, pixels.y - point.y) - picture().min();
+}
+
+bool InPicture(Vec2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x <= size().x && point.y <= size().y;
+}
+
+void KeepShapes(float narrowest, float widest, Color bars) {
+    Engine::Get<Display>().KeepShapes(narrowest, widest, bars);
 }
 
 ScreenMode currentMode() {

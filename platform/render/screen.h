@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/color.h"
+#include "platform/math/geometry.h"
 #include "platform/math/vector.h"
 #include "platform/render/bitmap.h"
 
@@ -21,15 +23,26 @@ struct ScreenMode {
 /// The picture's place: the window, or in a headless run a size and nothing more.
 namespace Screen {
 
-/// In pixels. They change only at the start of a frame, or by `SetMode`.
+/// The picture's, in pixels. It is the whole window unless the window's shape is outside the shapes kept, and then the
+/// largest part of it that has the nearest shape kept, in the middle, with bars round it. Screen points are pixels from
+/// the picture's bottom left. They change only at the start of a frame, by `SetMode` or by `KeepShapes`.
 int width();
 int height();
 Vec2 size();
 float aspect();
-/// Turns a position in SDL's window coordinates, which start top left and may not be pixels, into a screen point.
+/// Where the picture lies in the window, in pixels from the window's bottom left.
+Rect picture();
+/// Turns a position in SDL's window coordinates, which start top left and may not be pixels, into a screen point. A
+/// point on a bar lies outside the picture.
 Vec2 FromWindowPoint(Vec2 point);
+/// Whether a screen point is in the picture, and not on a bar.
+bool InPicture(Vec2 point);
 
-/// The picture's size and the display's refresh rate.
+/// Keeps the picture's shape, width over height, from `narrowest` to `widest`: the shapes that the game is composed
+/// for. The bars beside it are painted `bars`.
+void KeepShapes(float narrowest, float widest, Color bars);
+
+/// The window's size and the display's refresh rate.
 ScreenMode currentMode();
 /// What the display offers, smallest first.
 std::vector<ScreenMode> modes();

@@ -3,14 +3,40 @@
 #include <GLES3/gl3.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/gl/device_area.h"
 #include "platform/render/post/post_layer.h"
 
 namespace Platform {
 
-Bitmap Painter::Capture(int width, int height) {
+void Painter::PaintWindow(int width, int height, const Rect& picture, Color bars) {
+    PaintWithBars(0, width, height, picture, bars);
+}
+
+Bitmap Painter::Capture(int width, int height, const Rect& picture, Color bars) {
     const RenderTarget target(width, height);
-    Paint(target.framebuffer(), width, height);
+    PaintWithBars(target.framebuffer(), width, height, picture, bars);
     return target.Read();
+}
+
+void Painter::PaintWithBars(unsigned framebuffer, int width, int height, const Rect& picture, Color bars) {
+    if (picture == Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}) {
+        framed.reset();
+        Paint(framebuffer, width, height);
+        return;
+    }
+    // Drawn by itself, the picture is just what a window of its size would show; then it is copied between the bars.
+    const DeviceArea area = DeviceArea::Of(picture);
+    if (!(framed && framed->HasSize(area.width, area.height))) framed.emplace(area.width, area.height);
+    Paint(framed->framebuffer(), area.width, area.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(bars.r, bars.g, bars.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framed->framebuffer());
+    glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.x + area.width, area.y + area.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void Painter::Paint(unsigned framebuffer, int width, int height) {

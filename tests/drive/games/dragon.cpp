@@ -1,6 +1,7 @@
 // Flying the dragon.
 
 #include "game/minigames/arcade/actors/controllable_dragon.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kLeeway = 40;  // a flap overshoots, so it starts this far below the goal
 constexpr float kTopOfSky = 340;
+constexpr float kBelowTheTop = 20;
 
 /// Keeps the dragon level with the nearest of the named nodes that is still ahead, until the condition holds.
 void Fly(Driver& driver, Words& words) {
@@ -29,7 +31,9 @@ void Fly(Driver& driver, Words& words) {
         climbing = wanted;
         if (!hands.usePointer()) return hands.SetStick({0, wanted ? 1 : 0});
         if (!wanted) return hands.PointerUp();
-        const Vec2 sky = OnScreen({dragon->position().x, kTopOfSky, 0}).value();
+        // A wide screen shows less of the sky, so the finger goes no higher than the top of the view.
+        const float top = Camera::main()->ViewportToWorldPoint({0.5f, 1, 0}).y - kBelowTheTop;
+        const Vec2 sky = OnScreen({dragon->position().x, std::min(kTopOfSky, top), 0}).value();
         WaitForPlayfield(driver, sky);
         hands.PointerDown(sky);
     };
