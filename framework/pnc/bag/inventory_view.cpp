@@ -110,8 +110,15 @@ bool InventoryView::isOpen() const {
 
 void InventoryView::ClickBag() {
     Log::Info("Click bag");
-    if (isOpen() || closing_) return;
-    Start(OpenPanel());
+    if (closing_ || forPlayer) return;
+    forPlayer = true;
+    if (isOpen()) {
+        // A pickup is showing it: from now on it is the player's, and stays open as if it had just been opened.
+        ++serial;
+        inPickupSequence_ = false;
+    } else {
+        Start(OpenPanel());
+    }
     InputLayerManager::S()->AddLayer(InputLayer::InventoryPopup);
     // The bag must hear commands last. State machines look at the layer that is on top at that moment, and would also
     // act on the BACK that has just closed the bag.
@@ -144,7 +151,7 @@ Routine InventoryView::CloseOnAnyClick() {
 Routine InventoryView::ClosePanel() {
     if (closing_) co_return;
     closing_ = true;
-    InputLayerManager::S()->RemoveLayer(InputLayer::InventoryPopup);
+    if (std::exchange(forPlayer, false)) InputLayerManager::S()->RemoveLayer(InputLayer::InventoryPopup);
     anim->SetBool(OPEN, false);
     if (closeAudio) closeAudio->Play();
     FadeGroups(true);
