@@ -14,6 +14,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/scene/type.h"
+#include "platform/ui/events/ui_events.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Tarnwick::PnC::Inventory {
@@ -36,6 +37,13 @@ constexpr float kStickPushed = 0.5f;
 bool PointerIsHeld() {
     const auto* input = InputControllerManager::S();
     return input && input->MouseIsDown();
+}
+
+/// A press on an item's icon picks the item up: its drag closes the bag.
+bool PressIsOnAnIcon() {
+    const auto* input = InputControllerManager::S();
+    const Node* pressed = input ? UiEvents::Get().TopAt(Vec2(input->mousePosition())) : nullptr;
+    return pressed && pressed->FindAbove<InventoryItemView>();
 }
 
 }  // namespace
@@ -143,8 +151,10 @@ Routine InventoryView::OpenPanel() {
 }
 
 Routine InventoryView::CloseOnAnyClick() {
-    co_await Until([this] { return !PointerIsHeld() || closing_; });
-    co_await Until([this] { return PointerIsHeld() || closing_; });
+    do {
+        co_await Until([this] { return !PointerIsHeld() || closing_; });
+        co_await Until([this] { return PointerIsHeld() || closing_; });
+    } while (!closing_ && PressIsOnAnIcon());
     CloseBag();
 }
 
