@@ -22,7 +22,7 @@ public:
     ActionCommand actionCommand = ActionCommand::HINT;
     float fillTimeMobile = 1.5f;  ///< Seconds of holding that fill the bulb.
     float drainTime = 0.8f;       ///< Seconds in which a full bulb empties once let go.
-    float tapRise = 0.3f;         ///< How far the bulb fills, at the least, before it falls back.
+    float tapRise = 0.45f;        ///< How far the bulb fills, at the least, before it falls back.
 
     bool isShowing() const { return isShowing_; }
     float value() const { return value_; }
