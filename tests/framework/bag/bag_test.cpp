@@ -161,6 +161,19 @@ TEST_F(Bag, AnItemIsTakenFromTheBagAsItsPickupShowsIt) {
     EXPECT_FALSE(bag.isOpen());
 }
 
+TEST_F(Bag, ItsButtonMakesTheBagThatAPickupShowsThePlayers) {
+    inventory.PickupObject("Eye");
+    scene.Run(1);
+    bag.ClickBag();
+    scene.Run(3);
+    EXPECT_TRUE(bag.isOpen());
+    EXPECT_FALSE(bag.inPickupSequence());
+    EXPECT_EQ(TopLayer(), InputLayer::InventoryPopup);
+    bag.CloseBag();
+    scene.Run(0.6);
+    EXPECT_EQ(TopLayer(), InputLayer::PointAndClick);
+}
+
 TEST_F(Bag, CountsOnABadgeFromTwo) {
     auto& stars = dynamic_cast<InventoryItemViewAccumulated&>(Icon("Stars"));
     Flag("Star1").setHappened(true);
