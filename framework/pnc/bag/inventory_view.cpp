@@ -14,6 +14,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/scene/type.h"
+#include "platform/ui/events/ui_events.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Tarnwick::PnC::Inventory {
@@ -36,6 +37,13 @@ constexpr float kStickPushed = 0.5f;
 bool PointerIsHeld() {
     const auto* input = InputControllerManager::S();
     return input && input->MouseIsDown();
+}
+
+/// A press on an item's icon picks the item up: its drag closes the bag.
+bool PressIsOnAnIcon() {
+    const auto* input = InputControllerManager::S();
+    const Node* pressed = input ? UiEvents::Get().TopAt(Vec2(input->mousePosition())) : nullptr;
+    return pressed && pressed->FindAbove<InventoryItemView>();
 }
 
 }  // namespace
@@ -110,8 +118,15 @@ bool InventoryView::isOpen() const {
 
 void InventoryView::ClickBag() {
     Log::Info("Click bag");
-    if (isOpen() || closing_) return;
-    Start(OpenPanel());
+    if (closing_ || forPlayer) return;
+    forPlayer = true;
+    if (isOpen()) {
+        // A pickup is showing it: from now on it is the player's, and stays open as if it had just been opened.
+        ++serial;
+        inPickupSequence_ = false;
+    } else {
+        Start(OpenPanel());
+    }
     InputLayerManager::S()->AddLayer(InputLayer::InventoryPopup);
     // The bag must hear commands last. State machines look at the layer that is on top at that moment, and would also
     // act on the BACK that has just closed the bag.
@@ -136,15 +151,17 @@ Routine InventoryView::OpenPanel() {
 }
 
 Routine InventoryView::CloseOnAnyClick() {
-    co_await Until([this] { return !PointerIsHeld() || closing_; });
-    co_await Until([this] { return PointerIsHeld() || closing_; });
+    do {
+        co_await Until([this] { return !PointerIsHeld() || closing_; });
+        co_await Until([this] { return PointerIsHeld() || closing_; });
+    } while (!closing_ && PressIsOnAnIcon());
     CloseBag();
 }
 
 Routine InventoryView::ClosePanel() {
     if (closing_) co_return;
     closing_ = true;
-    InputLayerManager::S()->RemoveLayer(InputLayer::InventoryPopup);
+    if (std::exchange(forPlayer, false)) InputLayerManager::S()->RemoveLayer(InputLayer::InventoryPopup);
     anim->SetBool(OPEN, false);
     if (closeAudio) closeAudio->Play();
     FadeGroups(true);

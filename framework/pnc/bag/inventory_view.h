@@ -92,6 +92,7 @@ private:
     std::vector<Ref<InventorySubView>> subViews;
     std::vector<Ref<InventoryItemView>> items_;
     bool closing_ = false;
+    bool forPlayer = false;  ///< Opened by the player, not by a pickup: it holds the input.
     RoutineHandle waitToCloseOnClick;
     int serial = 0;  ///< Of the newest pickup sequence, the only one that closes the bag.
     int animationCount = 0;

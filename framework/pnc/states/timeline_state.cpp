@@ -7,6 +7,7 @@
 #include "framework/core/settings/game_settings.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/input/input_layer_manager.h"
+#include "framework/pnc/bag/inventory_view.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/pnc/inventory/inventory.h"
 #include "framework/pnc/states/state_machine.h"
@@ -25,6 +26,12 @@ using Controls::InputLayerManager;
 
 /// How long a state that has just been entered stays deaf.
 constexpr double kInitSeconds = 0.1;
+
+/// An item can be taken from the bag while a pickup still shows it, before the state that follows has begun.
+bool CarryingAnItem() {
+    const HUD::Hud* hud = ReferenceHelper::currentHud();
+    return hud && hud->inventoryPanel && hud->inventoryPanel->isDragging();
+}
 
 }  // namespace
 
@@ -196,7 +203,8 @@ void TimelineState::OnUpdate(const Timeline::TimeMachineBehaviour&) {
 }
 
 bool TimelineState::EndInit() {
-    if (input().MouseIsDown()) return false;
+    // A press held from before would act as a new one in this state; an item carried from the bag is meant for it.
+    if (input().MouseIsDown() && !CarryingAnItem()) return false;
     activeInteraction = nullptr;
     inInit = false;
 

@@ -1,5 +1,7 @@
 #include "framework/ui/hints/hint_preview_screen.h"
 
+#include <algorithm>
+
 #include "framework/input/controls_settings.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/ui/play_state.h"
@@ -11,7 +13,8 @@ namespace Tarnwick::Hints {
 
 namespace {
 
-constexpr double kGraceSeconds = 0.3;
+/// How long a bulb without a hint shows its cross after a tap.
+constexpr double kNoHintSeconds = 0.5;
 
 }  // namespace
 
@@ -26,6 +29,8 @@ void HintPreviewScreen::Describe(Type<HintPreviewScreen>& type) {
         .Field("cancelHintEvent", &HintPreviewScreen::cancelHintEvent)
         .Field("actionCommand", &HintPreviewScreen::actionCommand)
         .Field("fillTimeMobile", &HintPreviewScreen::fillTimeMobile)
+        .Field("drainTime", &HintPreviewScreen::drainTime)
+        .Field("tapRise", &HintPreviewScreen::tapRise)
         .Operation("Show", [](HintPreviewScreen& screen, bool withHint) { screen.Show(withHint); })
         .Operation("Hide", &HintPreviewScreen::Hide);
 }
@@ -34,15 +39,17 @@ void HintPreviewScreen::Show(bool withHint) {
     hasHint = withHint;
     customAction = false;
     if (noHintImage) noHintImage->node().SetActive(!withHint);
+    showTime = Time::now();
+    rising = true;
+    // Pressed again while it drains, it fills on from there.
+    if (isShowing_) return;
     SetValue(0);
     Play::PushLayer(layer);
     isShowing_ = true;
     node().SetActive(true);
-    duration.emplace(fillTimeMobile);
 }
 
 void HintPreviewScreen::Show(std::function<void()> done, std::function<void()> cancel) {
-    showTime = Time::now();
     Show(true);
     onDone = std::move(done);
     onCancel = std::move(cancel);
@@ -50,6 +57,7 @@ void HintPreviewScreen::Show(std::function<void()> done, std::function<void()> c
 }
 
 void HintPreviewScreen::Hide() {
+    if (!isShowing_) return;
     isShowing_ = false;
     Play::PopLayer(layer);
     node().SetActive(false);
@@ -57,30 +65,33 @@ void HintPreviewScreen::Hide() {
 }
 
 void HintPreviewScreen::SetValue(float value) {
-    bulbFill->fill = Clamp01(value);
-    if (glows) glows->alpha = Clamp01(value);
+    value_ = Clamp01(value);
+    bulbFill->fill = value_;
+    if (glows) glows->alpha = value_;
 }
 
 void HintPreviewScreen::OnFrame() {
     if (!isShowing_) return;
-    if (!held()) {
-        if (Time::now() - showTime >= kGraceSeconds) Hide();
+    if (!hasHint) {
+        if (!held() && Time::now() - showTime >= kNoHintSeconds) Hide();
         return;
     }
-    if (!hasHint) return;
-    SetValue(duration->f());
-    if (!filled()) return;
-    Hide();
-    Answer(onDone, openHintEvent);
+    const float step = Time::delta();
+    if (held() || (rising && value_ < tapRise)) {
+        SetValue(value_ + step / std::max(fillTimeMobile, 1e-3f));
+        if (!filled()) return;
+        Hide();
+        Answer(onDone, openHintEvent);
+        return;
+    }
+    rising = false;
+    SetValue(value_ - step / std::max(drainTime, 1e-3f));
+    if (value_ <= 0) Hide();
 }
 
 bool HintPreviewScreen::held() const {
     const auto* input = Play::input();
     return input && (ControlsSettings::isGamePadKeyboard() ? input->IsDown(actionCommand) : input->MouseIsDown());
-}
-
-bool HintPreviewScreen::filled() const {
-    return duration && duration->over();
 }
 
 void HintPreviewScreen::Answer(const std::function<void()>& callback, const Event<>& event) const {

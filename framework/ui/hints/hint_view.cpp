@@ -105,7 +105,14 @@ Routine HintView::CloseOnNextPress() {
 
     // Whatever opened the popup must not close it. Either device will do, as the player may change over meanwhile.
     co_await While([&] { return input->MouseIsDown() || keyWentDown(); });
-    co_await Until([&] { return pointerWentDown() || keyWentDown(); });
+    for (;;) {
+        co_await Until([&] { return pointerWentDown() || keyWentDown(); });
+        // A press on the skip holds its bulb: the popup stays while the bulb fills or drains, and after it has
+        // drained, for the next press.
+        co_await NextFrame();
+        if (!skipPreview->isShowing()) break;
+        co_await While([&] { return skipPreview->isShowing() || input->MouseIsDown(); });
+    }
     co_await While([&] { return input->MouseIsDown(); });
     Hide();
 }

@@ -157,6 +157,8 @@ void PauseMenu::ShowAchievements() {
 }
 
 void PauseMenu::OnCreate() {
+    // Offered only once there is an overview to show: a press on it must answer.
+    SetActiveIfAny(achievements ? &achievements->node() : nullptr, false);
     SignIn();
     if (achievements) achievements->onClick.AddOnce(this, &PauseMenu::ShowAchievements);
     lastSave->text.clear();
@@ -202,7 +204,9 @@ void PauseMenu::SignIn() {
         return;
     }
     Social::current().SignIn([self = Ref<PauseMenu>(this)](bool succeeded, const std::string& status) {
-        if (self) self->signedIn = succeeded;
+        if (!self) return;
+        self->signedIn = succeeded;
+        SetActiveIfAny(self->achievements ? &self->achievements->node() : nullptr, succeeded);
         if (succeeded) {
             Log::Info("Signed in to the game service");
         } else {

@@ -49,7 +49,12 @@ const InventoryItemView& IconOf(const InventoryView& bag, const InventoryItem& i
 void UseByPointer(Driver& driver, const InventoryView& bag, const InventoryItem& item, const Target& target) {
     Hands& hands = driver.hands;
     const InventoryItemView& icon = IconOf(bag, item);
-    OpenByPointer(driver, bag);
+    // As a pickup shows it, the bag is there to take the item from.
+    if (bag.isOpen() && !bag.closing()) {
+        Log::Info("{} is taken from the bag as it is shown", item.name());
+    } else {
+        OpenByPointer(driver, bag);
+    }
     if (!icon.interactable()) {
         // It is the other child's: a press on that panel changes over, and closes the bag.
         hands.Tap(RestingPoint(driver, *bag.SubView(item.owner)->panelSelectButton));

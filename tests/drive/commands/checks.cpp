@@ -4,6 +4,7 @@
 
 #include "framework/core/mini_game.h"
 #include "framework/core/settings/level.h"
+#include "framework/pnc/bag/inventory_view.h"
 #include "framework/pnc/flags/game_event.h"
 #include "framework/pnc/inventory/inventory_item.h"
 #include "framework/pnc/states/timeline_state.h"
@@ -121,6 +122,13 @@ Test IsOutcome(Driver& driver, Words& words) {
     };
 }
 
+Test IsBagShown(Driver& /*driver*/, Words& /*words*/) {
+    return [] {
+        const auto* bag = Game::Bag();
+        return bag && bag->isOpen() && !bag->closing();
+    };
+}
+
 Test IsQuitting(Driver& /*driver*/, Words& /*words*/) {
     return [] { return Application::current().quitting(); };
 }
@@ -139,6 +147,7 @@ DRIVE_CONDITION("inactive PATH", IsInactive);
 DRIVE_CONDITION("text PATH TEXT", HasText);
 DRIVE_CONDITION("game [CLASS]", IsRunning);
 DRIVE_CONDITION("outcome N", IsOutcome);
+DRIVE_CONDITION("bag", IsBagShown);
 DRIVE_CONDITION("quit", IsQuitting);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/pnc/bag/inventory_view.h"
 #include "framework/pnc/flags/game_event.h"
 #include "framework/pnc/inventory/inventory.h"
+#include "framework/pnc/states/timeline_state.h"
 #include "platform/core/application.h"
 #include "platform/input/simulated_input.h"
 #include "platform/ui/canvas_group.h"
@@ -142,6 +143,35 @@ TEST_F(Bag, ShowsOffPickupsInTurnAndClosesOnce) {
     scene.Run(0.5);
     EXPECT_FALSE(bag.inPickupSequence());
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Bag, AnItemIsTakenFromTheBagAsItsPickupShowsIt) {
+    inventory.PickupObject("Eye");
+    scene.Run(1);
+    PressOn(Icon("Eye").node());
+    EXPECT_TRUE(bag.isOpen()) << "a press on an item must not close the bag under it";
+    SlideTo("Door");
+    EXPECT_TRUE(bag.isDragging());
+    // The state that a pickup's scene returns to may begin while the item is carried.
+    scene.Find<States::TimelineState>("Yard").Refresh();
+    scene.Run(0.3);
+    SlideTo("Well");
+    Lift();
+    EXPECT_TRUE(Flag("Looked").happened());
+    EXPECT_FALSE(bag.isOpen());
+}
+
+TEST_F(Bag, ItsButtonMakesTheBagThatAPickupShowsThePlayers) {
+    inventory.PickupObject("Eye");
+    scene.Run(1);
+    bag.ClickBag();
+    scene.Run(3);
+    EXPECT_TRUE(bag.isOpen());
+    EXPECT_FALSE(bag.inPickupSequence());
+    EXPECT_EQ(TopLayer(), InputLayer::InventoryPopup);
+    bag.CloseBag();
+    scene.Run(0.6);
+    EXPECT_EQ(TopLayer(), InputLayer::PointAndClick);
 }
 
 TEST_F(Bag, CountsOnABadgeFromTwo) {

@@ -1,5 +1,6 @@
 #include "framework/pnc/inventory/inventory_item.h"
 #include "framework/ui/hints/hint_manager.h"
+#include "framework/ui/hints/hint_preview_screen.h"
 #include "framework/ui/hints/hint_view.h"
 #include "platform/render/sprite.h"
 #include "tests/framework/ui/hud_scene.h"
@@ -36,12 +37,12 @@ TEST(HintView, OpensOnAFullHoldAndClosesOnTheNextPress) {
         if (pad) scene.TakePad();
         const auto hold = [&](double seconds) {
             pad ? scene.Press(PadButton::North, seconds) : scene.Touch("HintButton", seconds);
-            scene.Run(0.5);
+            scene.Run(1);
             return scene.Find<HintView>().showing();
         };
-        EXPECT_FALSE(hold(1.4));
+        EXPECT_FALSE(hold(0.8));
         EXPECT_EQ(Play::topLayer(), InputLayer::PointAndClick);
-        EXPECT_TRUE(hold(1.7));
+        EXPECT_TRUE(hold(1.1));
 
         pad ? scene.Press(PadButton::South) : scene.Touch("Cloud");
         scene.Run(0.5);
@@ -51,21 +52,49 @@ TEST(HintView, OpensOnAFullHoldAndClosesOnTheNextPress) {
     }
 }
 
-TEST(HintView, SkipsOnlyOnAFullHold) {
+TEST(HintPreviewScreen, ATapLiftsTheBulbAndAHoldAgainFillsOnFromWhereItFell) {
+    HudScene scene;
+    const auto& bulb = scene.Find<HintPreviewScreen>("HintBulb");
+    scene.Touch("HintButton");
+    scene.Run(0.2);
+    EXPECT_TRUE(bulb.isShowing());
+    EXPECT_GT(bulb.value(), 0.2f) << "a tap must be seen to start the fill";
+    scene.Run(1);
+    EXPECT_FALSE(bulb.isShowing());
+    EXPECT_EQ(Play::topLayer(), InputLayer::PointAndClick);
+
+    // Held for 0.6 s, let go for 0.2 s, held for 0.8 s: had it started again from empty, the bulb would not be full.
+    const Vec2 point = UiEvents::Get().PointOn(scene.Get("HintButton")).value();
+    for (const auto& [down, seconds] : {std::pair(true, 0.6), std::pair(false, 0.2), std::pair(true, 0.8)}) {
+        scene.SetFinger(point, down);
+        scene.Run(seconds);
+    }
+    scene.SetFinger(point, false);
+    scene.Run(0.5);
+    EXPECT_TRUE(scene.Find<HintView>().showing());
+}
+
+TEST(HintView, SkipsOnlyOnAFullHoldAndKeepsThePopupOtherwise) {
     for (const bool pad : {false, true}) {
         for (const bool fromPopup : {false, true}) {
-            for (const double seconds : {1.3, 1.7}) {
+            for (const double seconds : {0.06, 0.7, 1.2}) {
                 SCOPED_TRACE(fmt::format("pad {}, from the popup {}, {} s", pad, fromPopup, seconds));
                 HudScene scene;
                 if (pad) scene.TakePad();
                 scene.Jump("puzzle");
+                const InputLayer puzzle = Play::topLayer();
                 if (fromPopup) scene.hud().HintClick();
                 scene.Run(0.5);
                 pad ? scene.Press(PadButton::LeftShoulder, seconds)
                     : scene.Touch(fromPopup ? "HintSkip" : "SkipButton", seconds);
-                scene.Run(0.5);
-                EXPECT_EQ(scene.Flag("Solved").happened(), seconds > 1.5);
-                EXPECT_EQ(Play::topLayer() == InputLayer::PointAndClick, seconds > 1.5);
+                scene.Run(1);
+                const bool skipped = seconds > 1;
+                EXPECT_EQ(scene.Flag("Solved").happened(), skipped);
+                const bool popupStays = fromPopup && !skipped;
+                EXPECT_EQ(scene.Find<HintView>().showing(), popupStays);
+                EXPECT_EQ(Play::topLayer(), skipped      ? InputLayer::PointAndClick
+                                            : popupStays ? InputLayer::HintsPopup
+                                                         : puzzle);
             }
         }
     }

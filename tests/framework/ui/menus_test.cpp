@@ -5,6 +5,7 @@
 #include "framework/ui/menus/pause_menu.h"
 #include "framework/ui/menus/settings/video_settings_menu.h"
 #include "platform/prefs/prefs.h"
+#include "platform/services/social.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "platform/ui/widgets/slider.h"
@@ -38,6 +39,29 @@ TEST(PauseMenu, FreezesTheLevelUntilItsLastScreenCloses) {
     scene.Frames(3);
     EXPECT_FALSE(scene.Shown("PauseMenu") || Utils::Pauser::isPaused());
     EXPECT_EQ(Time::scale(), 1);
+}
+
+struct SignedInService : Social {
+    bool available() const override { return true; }
+    void SignIn(const std::function<void(bool, const std::string&)>& onDone) override { onDone(true, "signed in"); }
+};
+
+TEST(PauseMenu, OffersTheAchievementsOnlyWhereTheyCanBeShown) {
+    HudScene scene;
+    Play::EnterDebugMode();
+    for (const bool service : {false, true}) {
+        if (service) {
+            Social::Install<SignedInService>();
+            scene.Load("hud_level");
+            scene.Run(0.5);
+        }
+        scene.Press(PadButton::Start);
+        scene.Frames(2);
+        EXPECT_TRUE(scene.Shown("DebugEntries"));
+        EXPECT_EQ(scene.Shown("DebugEntries/Achievements"), service);
+        scene.Press(PadButton::Start);
+        scene.Frames(3);
+    }
 }
 
 TEST(PauseMenu, VolumesAndTheHiddenHudSurviveARestart) {

@@ -58,8 +58,9 @@ void InventoryHudButton::Show() {
 }
 
 void InventoryHudButton::OnInputEvent(InputLayer layer, ActionCommand command) {
-    if (command != ActionCommand::INVENTORY || !ControlsSettings::isGamePadKeyboard() || inventoryView->isOpen())
-        return;
+    // While a pickup shows the bag, the button takes it over.
+    const bool open = inventoryView->isOpen() && !inventoryView->inPickupSequence();
+    if (command != ActionCommand::INVENTORY || !ControlsSettings::isGamePadKeyboard() || open) return;
     if (!Controls::InputByLayerHelper::Contains(layer, InputLayer::PointAndClick)) return;
     OnClick();
     if (auto* inventory = Play::inventory(); inventory && !inventory->selectedItem()) inventory->ShiftSelectionRight();
