@@ -53,6 +53,7 @@ void AnimalCallsMinigame::ResetGame() {
     MiniGame::ResetGame();
     imitation.Stop();  // a call from before must not count in the next attempt
     activeControls = true;
+    picks.clear();
     selection.clear();
     canOrder->SetActive(false);
     HideAll();
@@ -79,33 +80,46 @@ void AnimalCallsMinigame::OnFrame() {
 
 void AnimalCallsMinigame::Click(AnimalButton& button) {
     if (!takesPicks()) return;
-    canOrder->SetActive(false);
-    button.Click(static_cast<int>(selection.size()));
-    AnimalIcon& icon = *icons.at(selection.size());
+    const std::size_t place = picks.size();
+    picks.push_back(button.value);
+    if (picks.size() == solution.size()) canOrder->SetActive(false);
+    button.Click(static_cast<int>(place));
+    AnimalIcon& icon = *icons.at(place);
     icon.value = button.value;
     icon.Show();
-    imitation = Start(Imitate(button.value));
+    if (!imitation.running()) imitation = Start(Imitate());
 }
 
-Routine AnimalCallsMinigame::Imitate(Animal animal) {
-    if (const auto entry = std::ranges::find(animals, animal, &AnimalEntry::animal); entry != animals.end()) {
-        entry->audioEvent->Play();
-        co_await boyClip->PlaySeqDo(entry->sequence);
+Routine AnimalCallsMinigame::Imitate() {
+    while (selection.size() < picks.size()) {
+        const Animal animal = picks[selection.size()];
+        if (const auto entry = std::ranges::find(animals, animal, &AnimalEntry::animal); entry != animals.end()) {
+            entry->audioEvent->Play();
+            co_await boyClip->PlaySeqDo(entry->sequence);
+        }
+        selection.push_back(animal);
+        boyClip->SetSequence(seq_idle, true, WrapMode::Loop);
     }
-    selection.push_back(animal);
-    boyClip->SetSequence(seq_idle, true, WrapMode::Loop);
     if (selection.size() == solution.size()) {
-        Judge();
+        co_await Judge();
     } else {
         ResumeOrder();
     }
 }
 
-void AnimalCallsMinigame::Judge() {
+Routine AnimalCallsMinigame::Judge() {
+    constexpr double kShownWrongSeconds = 1.4;
     const bool right = selection == solution;
     activeControls = false;
-    selection.clear();
     (right ? correctAudio : wrongAudio)->Play();
+    if (!right) {
+        for (std::size_t place = 0; place < selection.size(); ++place) {
+            if (place >= solution.size() || selection[place] != solution[place]) icons.at(place)->Shake();
+        }
+        co_await Seconds(kShownWrongSeconds);
+    }
+    picks.clear();
+    selection.clear();
     HideAll();
     onGameOver(right ? 0 : 1);
 }
