@@ -254,12 +254,17 @@ void StateMachine::OnHotspotClick(Hotspot& hotspot) {
 void StateMachine::OnFrame() {
     // While a scene plays, the things to tap are hidden, but a child taps them all the same: such a tap is kept, as
     // one on a hotspot would be, and is played at the same point once the state is free. A tap that begins or ends on
-    // something, a hotspot or a button, is that thing's own.
+    // something, a hotspot or a button, is that thing's own, and one of a quick run of taps, as a child drums on a
+    // puzzle that has just ended, is no wish.
+    constexpr double kDrummingSeconds = 0.4;
     namespace Pointer = Controls::MiniGamePointer;
     if (!Controls::ControlsSettings::isTouchMouse()) return;
     const Vec3 point = Pointer::mousePosition();
     const auto onNothing = [&point] { return UiEvents::Get().TopAt(Vec2(point)) == nullptr; };
-    if (Pointer::MouseIsClickDown()) pressOnNothing = onNothing();
+    if (Pointer::MouseIsClickDown()) {
+        const double now = Time::unscaledNow();
+        pressOnNothing = now - std::exchange(lastPress, now) > kDrummingSeconds && onNothing();
+    }
     if (!Pointer::MouseIsClickUp() || !std::exchange(pressOnNothing, false) || !listening()) return;
     const TimelineState& state = *activeState_;
     const bool kept = state.blockAllInteractions ? state.allowPendingClicks : state.interacting();

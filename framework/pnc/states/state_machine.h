@@ -121,6 +121,7 @@ private:
     std::string lastIdle_;
     std::optional<PendingClick> pendingClick_;
     bool pressOnNothing = false;
+    double lastPress = -1e9;
 };
 
 }  // namespace Tarnwick::PnC::States
