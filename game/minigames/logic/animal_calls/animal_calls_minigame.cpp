@@ -4,7 +4,9 @@
 
 #include "framework/input/controls_settings.h"
 #include "framework/input/mini_game_pointer.h"
+#include "framework/pnc/states/state_machine.h"
 #include "framework/presentation/clips/clip_ref.h"
+#include "framework/presentation/effects/clicks_emitter.h"
 #include "game/minigames/logic/animal_calls/animal_button.h"
 #include "game/minigames/logic/animal_calls/animal_calls_gamepad_controls.h"
 #include "game/minigames/logic/animal_calls/animal_icon.h"
@@ -108,13 +110,21 @@ Routine AnimalCallsMinigame::Imitate() {
 }
 
 Routine AnimalCallsMinigame::Judge() {
-    constexpr double kShownWrongSeconds = 1.4;
+    constexpr double kCrossSeconds = 0.25;
+    constexpr double kShownWrongSeconds = 1.6;
     const bool right = selection == solution;
     activeControls = false;
     (right ? correctAudio : wrongAudio)->Play();
     if (!right) {
+        // Each wrong call shakes its head and is crossed out, one after another, before the row goes.
         for (std::size_t place = 0; place < selection.size(); ++place) {
-            if (place >= solution.size() || selection[place] != solution[place]) icons.at(place)->Shake();
+            if (place < solution.size() && selection[place] == solution[place]) continue;
+            AnimalIcon& icon = *icons.at(place);
+            icon.Shake();
+            if (auto* clicks = Tarnwick::PnC::States::StateMachine::clicks(); clicks && cam) {
+                clicks->Bad(cam->WorldToScreenPoint(icon.node().position()));
+            }
+            co_await Seconds(kCrossSeconds);
         }
         co_await Seconds(kShownWrongSeconds);
     }

@@ -39,8 +39,8 @@ void AnimalIcon::Hide() {
 }
 
 void AnimalIcon::Shake() {
-    constexpr float kSeconds = 1.2f;
-    constexpr float kDegrees = 16;
+    constexpr float kSeconds = 1.4f;
+    constexpr float kDegrees = 22;
     constexpr float kSwings = 4;
     Tween::RewindAll(node());
     Tween::Run(node(), kSeconds, [&icon = node()](float t) {
