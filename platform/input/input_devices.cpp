@@ -7,6 +7,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/common.hpp>
@@ -25,6 +28,19 @@ constexpr Uint32 kSubsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 // A nudged desk or a trembling stick must not count as a change of device.
 constexpr float kMouseWakeDistance = 4;  // reference pixels in one frame
 constexpr float kStickWakeValue = 0.5f;
+
+// A flood of input must not fall behind: of one button's taps that wait, only the latest are kept. Three taps take six
+// frames, which is quicker than anyone taps.
+constexpr std::size_t kKeptTaps = 3;
+
+/// A button of some device: the kind of event, the device (a pad's instance or a finger), and the element.
+using ButtonId = std::tuple<Uint32, Sint64, int>;
+
+/// The button that an event presses or lets go, and whether it presses.
+struct ButtonChange {
+    ButtonId button;
+    bool down = false;
+};
 
 template <typename Enum>
 Element ButtonElement(Enum button) {
@@ -63,7 +79,8 @@ std::string FormatGuid(SDL_JoystickGUID guid) {
 
 /// Applies the system's events to the devices, in order. A button changes at most once a frame: the event that would
 /// change it again waits for the next frame, with everything behind it, so that even the quickest tap is seen as a
-/// press and then a release, each at its own place.
+/// press and then a release, each at its own place. So that a flood of taps never keeps what follows it waiting, only
+/// the latest few taps of each button wait; the older ones are let go.
 class InputDevices::Pump {
 public:
     explicit Pump(InputDevices& devices) : devices(devices) {
@@ -90,6 +107,7 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             waiting.push_back(event);
         }
+        LetGoOfOldTaps();
         while (!waiting.empty() && !MustWait(waiting.front())) {
             const SDL_Event event = waiting.front();
             waiting.pop_front();
@@ -106,6 +124,100 @@ private:
     Controller* FindPad(SDL_JoystickID instance) const {
         const auto found = openPads.find(instance);
         return found == openPads.end() ? nullptr : found->second.controller;
+    }
+
+    static std::optional<ButtonChange> ChangeOf(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: return ButtonChange{{SDL_KEYDOWN, 0, event.key.keysym.scancode}, event.type == SDL_KEYDOWN};
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                return ButtonChange{{SDL_CONTROLLERBUTTONDOWN, event.cbutton.which, event.cbutton.button},
+                                    event.type == SDL_CONTROLLERBUTTONDOWN};
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                return ButtonChange{{SDL_MOUSEBUTTONDOWN, 0, event.button.button}, event.type == SDL_MOUSEBUTTONDOWN};
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+                return ButtonChange{{SDL_FINGERDOWN, event.tfinger.fingerId, 0}, event.type == SDL_FINGERDOWN};
+            default: return std::nullopt;
+        }
+    }
+
+    bool IsDown(const ButtonId& button) const {
+        const auto [type, device, index] = button;
+        switch (type) {
+            case SDL_KEYDOWN: return devices.keyboard.value({ElementType::Button, index}) != 0;
+            case SDL_CONTROLLERBUTTONDOWN: {
+                const Controller* pad = FindPad(static_cast<SDL_JoystickID>(device));
+                return pad != nullptr && pad->value({ElementType::Button, index}) != 0;
+            }
+            case SDL_MOUSEBUTTONDOWN: {
+                const auto pointerButton = ToPointerButton(static_cast<Uint8>(index));
+                return pointerButton && devices.mouse.value(ButtonElement(*pointerButton)) != 0;
+            }
+            default: return fingersDown.contains(device);
+        }
+    }
+
+    /// Where more taps of one button wait than are kept, lets go of the oldest: each press with its release, and for a
+    /// finger what it did in between. The state of every button stays as it would have been.
+    void LetGoOfOldTaps() {
+        if (waiting.size() <= 2 * kKeptTaps) {
+            return;
+        }
+        struct Track {
+            bool down = false;
+            std::optional<std::size_t> pressedAt;
+            std::vector<std::pair<std::size_t, std::size_t>> taps;
+        };
+        std::map<ButtonId, Track> tracks;
+        for (std::size_t at = 0; at < waiting.size(); ++at) {
+            const auto change = ChangeOf(waiting[at]);
+            if (!change) {
+                continue;
+            }
+            auto [found, added] = tracks.try_emplace(change->button);
+            Track& track = found->second;
+            if (added) {
+                track.down = IsDown(change->button);
+            }
+            if (change->down == track.down) {
+                continue;  // a key's repeat
+            }
+            track.down = change->down;
+            if (change->down) {
+                track.pressedAt = at;
+            } else if (track.pressedAt) {
+                track.taps.emplace_back(*track.pressedAt, at);
+                track.pressedAt.reset();
+            }
+        }
+
+        std::vector<bool> letGo(waiting.size(), false);
+        std::size_t count = 0;
+        for (const auto& [button, track] : tracks) {
+            for (std::size_t tap = 0; tap + kKeptTaps < track.taps.size(); ++tap, ++count) {
+                const auto [from, to] = track.taps[tap];
+                for (std::size_t at = from; at <= to; ++at) {
+                    const SDL_Event& event = waiting[at];
+                    const bool sameFinger = event.type == SDL_FINGERMOTION && std::get<0>(button) == SDL_FINGERDOWN &&
+                                            event.tfinger.fingerId == std::get<1>(button);
+                    letGo[at] = letGo[at] || at == from || at == to || sameFinger;
+                }
+            }
+        }
+        if (count == 0) {
+            return;
+        }
+        std::deque<SDL_Event> kept;
+        for (std::size_t at = 0; at < waiting.size(); ++at) {
+            if (!letGo[at]) {
+                kept.push_back(waiting[at]);
+            }
+        }
+        waiting = std::move(kept);
+        Log::Info("Let go of {} taps that came too quickly to follow", count);
     }
 
     bool MustWait(const SDL_Event& event) const {
@@ -252,12 +364,14 @@ private:
             return;
         }
         if (event.type == SDL_FINGERDOWN) {
+            fingersDown.insert(event.fingerId);
             ++pointer.fingerCount;
             if (!leadingFinger && pointer.followsFingers) {
                 leadingFinger = event.fingerId;
                 pointer.present = false;
             }
         } else if (event.type == SDL_FINGERUP) {
+            fingersDown.erase(event.fingerId);
             pointer.fingerCount = std::max(0, pointer.fingerCount - 1);
         }
         if (leadingFinger != event.fingerId) {
@@ -334,6 +448,7 @@ private:
     std::optional<SDL_FingerID> leadingFinger;
     std::set<PointerButton> buttonsOnBars;
     std::set<SDL_FingerID> fingersOnBars;
+    std::set<SDL_FingerID> fingersDown;
 };
 
 PLATFORM_SERVICE(InputDevices);

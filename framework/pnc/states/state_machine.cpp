@@ -7,8 +7,10 @@
 #include "framework/core/save/game_data.h"
 #include "framework/core/settings/game_settings.h"
 #include "framework/core/utils/text.h"
+#include "framework/input/controls_settings.h"
 #include "framework/input/input_controller_manager.h"
 #include "framework/input/input_layer_manager.h"
+#include "framework/input/mini_game_pointer.h"
 #include "framework/pnc/bag/scene_inventory.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/pnc/inventory/inventory.h"
@@ -19,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/type.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/events/ui_events.h"
 
 namespace Tarnwick::PnC::States {
 namespace {
@@ -235,12 +238,40 @@ void StateMachine::OnHotspotClick(Hotspot& hotspot) {
         Feedback(&ClicksEmitter::Bad, hotspot);
         pendingClick_ = PendingClick{hotspot.clickPoint(), Time::wall()};
     } else if (state.interacting()) {
+        // A child taps as soon as a scene seems to be done; the tap is kept until the state is free. While something
+        // is still to be seen running, the tap is answered at once as one that must wait.
         Log::Info("Click {} State: {}  while interacting", hotspot.name(), state.name());
+        const bool visiblyBusy = state.activeInteraction || state.activeControllableInteraction;
+        if (visiblyBusy) Feedback(&ClicksEmitter::Bad, hotspot);
+        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::wall(), true, lastInteraction};
     } else if (state.OnHotspotClick(hotspot)) {
         Feedback(hotspot.freewalk ? &ClicksEmitter::Walk : &ClicksEmitter::Good, hotspot);
     } else {
         Feedback(&ClicksEmitter::Bad, hotspot);
     }
+}
+
+void StateMachine::OnFrame() {
+    // While a scene plays, the things to tap are hidden, but a child taps them all the same: such a tap is kept, as
+    // one on a hotspot would be, and is played at the same point once the state is free. A tap that begins or ends on
+    // something, a hotspot or a button, is that thing's own, and one of a quick run of taps, as a child drums on a
+    // puzzle that has just ended, is no wish.
+    constexpr double kDrummingSeconds = 0.4;
+    namespace Pointer = Controls::MiniGamePointer;
+    if (!Controls::ControlsSettings::isTouchMouse()) return;
+    const Vec3 point = Pointer::mousePosition();
+    const auto onNothing = [&point] { return UiEvents::Get().TopAt(Vec2(point)) == nullptr; };
+    if (Pointer::MouseIsClickDown()) {
+        const double now = Time::unscaledNow();
+        pressOnNothing = now - std::exchange(lastPress, now) > kDrummingSeconds && onNothing();
+    }
+    if (!Pointer::MouseIsClickUp() || !std::exchange(pressOnNothing, false) || !listening()) return;
+    const TimelineState& state = *activeState_;
+    const bool kept = state.blockAllInteractions ? state.allowPendingClicks : state.interacting();
+    if (!kept || !onNothing()) return;
+    Log::Info("Tap at {} while the state {} is busy", VectorText(point), state.name());
+    if (ClicksEmitter* emitter = clicks()) emitter->Bad(point);
+    pendingClick_ = PendingClick{point, Time::wall(), true, lastInteraction};
 }
 
 void StateMachine::OnHotspotDown(Hotspot& hotspot) {

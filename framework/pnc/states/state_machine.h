@@ -19,10 +19,15 @@ class StateMachine : public Component, public Save::ISavable, public HUD::ICurso
 public:
     using Hotspot = Area::Hotspot;
 
-    /// A tap that came while the state was blocking, kept for the state that follows.
+    /// A tap that came while the state was blocking or busy, kept for the state that follows or for the moment the
+    /// state is free again.
     struct PendingClick {
         Vec3 mousePosition;
         Time::Date time;
+        /// It came while the state was busy, or on nothing while it was blocking, so it waits until the state is
+        /// free, and does not start again the interaction begun last (a second tap of a double tap).
+        bool whileBusy = false;
+        Ref<Interactions::Interaction> during;
     };
 
     static void Describe(Type<StateMachine>& type);
@@ -60,6 +65,8 @@ public:
     void setCurrentMarker(const std::string& label);
 
     const std::optional<PendingClick>& pendingClick() const { return pendingClick_; }
+    /// The interaction that a state of this machine began last.
+    Ref<Interactions::Interaction> lastInteraction;
     void ClearPendingClick() { pendingClick_.reset(); }
     bool receiveInput() const;
     Interactions::InteractionItem* selectedInteraction() const;
@@ -99,6 +106,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
     /// Ahead of the bag, so that a BACK which closes the bag does not reach the scene as well.
     int executionOrder() const override { return -1; }
 
@@ -112,6 +120,8 @@ private:
     Ref<TimelineState> activeState_;
     std::string lastIdle_;
     std::optional<PendingClick> pendingClick_;
+    bool pressOnNothing = false;
+    double lastPress = -1e9;
 };
 
 }  // namespace Tarnwick::PnC::States

@@ -199,7 +199,8 @@ void TimelineState::OnUpdate(const Timeline::TimeMachineBehaviour&) {
     if (interacting() && !walkingToInteraction) return;
     if (auto* zones = zoneManager(); zones && updateActionZonesEveryFrame && freewalkControllable) zones->Refresh();
     if (!interacting() && RunAutomaticInteraction()) return;
-    if (!blockAllInteractions && stateMachine_->pendingClick()) DoPendingClicks();
+    const auto& pending = stateMachine_->pendingClick();
+    if (!blockAllInteractions && pending && !(pending->whileBusy && interacting())) DoPendingClicks();
 }
 
 bool TimelineState::EndInit() {
@@ -262,6 +263,7 @@ void TimelineState::DoInteraction(Interaction* interaction) {
     Log::Info("Do Interaction {}", interaction->name());
     EnableActionZones(false);
     activeInteraction = interaction;
+    if (stateMachine_) stateMachine_->lastInteraction = interaction;
     interaction->Do(ResumeWhenDone());
 }
 

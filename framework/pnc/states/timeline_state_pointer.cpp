@@ -129,7 +129,11 @@ void TimelineState::DoPendingClicks() {
     const auto answers = [&](const InteractionItem& item) {
         return item.swipeDirection == Hotspot::Direction::None && !item.waitsForItem() && FirstHit(item.hotspots, hits);
     };
-    InteractionItem* item = Time::SecondsSince(click.time) <= pendingClickTime ? FindItem(answers) : nullptr;
+    const bool fresh = Time::SecondsSince(click.time) <= pendingClickTime;
+    InteractionItem* item = fresh ? FindItem(answers) : nullptr;
+    // A tap that came while the state was busy is only a wish for what follows: it does not start again what was
+    // running then, and once old it is forgotten, walk and all.
+    if (click.whileBusy && ((item && item == click.during.get()) || !fresh)) return;
     if (item) {
         if (auto* clicks = StateMachine::clicks()) clicks->Good(click.mousePosition);
         DoInteraction(item);

@@ -56,6 +56,18 @@ void PressButton(Driver& driver, Words& words) {
     driver.hands.PressButton(button, words.Number(Hands::kTapSeconds));
 }
 
+void Flood(Driver& driver, Words& words) {
+    if (words.Take("key")) {
+        const auto key = words.Named<Key>();
+        const int count = static_cast<int>(words.Number());
+        return driver.hands.Flood(key, count, words.Number());
+    }
+    driver.hands.Wake();
+    const Vec2 point = Target(words.Word()).WaitUntilShown(driver).point;
+    const int count = static_cast<int>(words.Number());
+    driver.hands.Flood(point, count, words.Number());
+}
+
 void TypeText(Driver& driver, Words& words) {
     SimulatedInput::TypeText(words.Word());
     driver.Frames();
@@ -68,6 +80,7 @@ DRIVE_COMMAND("step left|right|up|down...", Step);
 DRIVE_COMMAND("key KEY [SECS]", PressKey);
 DRIVE_COMMAND("button PADBUTTON [SECS]", PressButton);
 DRIVE_COMMAND("type TEXT", TypeText);
+DRIVE_COMMAND("flood TARGET|key KEY COUNT SECS", Flood);
 
 }  // namespace
 }  // namespace Drive

@@ -1,6 +1,8 @@
 #include "tests/drive/core/hands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "framework/input/input_controller_manager.h"
 #include "platform/input/mapping/input_mapping.h"
@@ -200,6 +202,41 @@ void Hands::PressButton(PadButton button, double seconds) {
     driver.Wait(seconds);
     pad->SetButton(button, false);
     driver.Frames();
+}
+
+namespace {
+
+/// Calls `tap` `count` times, evenly over the frames of that time.
+void Spread(Driver& driver, int count, double seconds, const std::function<void()>& tap) {
+    const double start = driver.now();
+    for (int sent = 0; sent < count; driver.Frames()) {
+        const double done = seconds > 0 ? (driver.now() + Time::unscaledDelta() - start) / seconds : 1;
+        const int due = std::min(count, static_cast<int>(std::ceil(done * count)));
+        for (; sent < due; ++sent) tap();
+    }
+}
+
+}  // namespace
+
+void Hands::Flood(Vec2 position, int count, double seconds) {
+    if (pressedWith) throw Failure("the pointer is already down");
+    PointerMove(position);
+    Spread(driver, count, seconds, [this, position] {
+        if (device_ == Device::Touch) {
+            SimulatedInput::PressFinger(position);
+            SimulatedInput::LiftFinger(position);
+        } else {
+            SimulatedInput::SetMouseButton(position, true);
+            SimulatedInput::SetMouseButton(position, false);
+        }
+    });
+}
+
+void Hands::Flood(Key key, int count, double seconds) {
+    Spread(driver, count, seconds, [key] {
+        SimulatedInput::SetKey(key, true);
+        SimulatedInput::SetKey(key, false);
+    });
 }
 
 }  // namespace Drive

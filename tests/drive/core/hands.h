@@ -57,6 +57,11 @@ public:
     void PressKey(Key key, double seconds = kTapSeconds);
     void PressButton(PadButton button, double seconds = kTapSeconds);
 
+    /// So many taps of the pointer at that place, or of the key, evenly over that time: several in each frame, as a
+    /// child who drums on the screen or the keyboard makes them.
+    void Flood(Vec2 position, int count, double seconds);
+    void Flood(Key key, int count, double seconds);
+
 private:
     SimulatedInput::Pad& PluggedPad();
     const Controller& ButtonController();

@@ -30,17 +30,35 @@ protected:
 
 TEST_F(Meadow, ATapWalksPlaysItsSegmentAndIsSavedBackInTheIdle) {
     Tap("Tree");
-    Tap("Gate");  // dropped: the boy is on his way
+    Tap("Gate");  // kept: the boy is on his way, and goes to the gate once he is free
     EXPECT_FALSE(On("KeyTaken"));
 
     ASSERT_TRUE(Reaches("CutScene"));
     EXPECT_EQ(Get("Boy").position(), Get("Tree/Stand").position());
     EXPECT_TRUE(item("Key").inInventory());
     EXPECT_FALSE(Saved("KeyTaken"));
+    EXPECT_FALSE(On("Rattled"));
 
     ASSERT_TRUE(Reaches("Meadow"));
     EXPECT_TRUE(Saved("KeyTaken"));
-    EXPECT_FALSE(On("Rattled"));
+    EXPECT_TRUE(RunUntil([&] { return On("Rattled"); }, 3));
+}
+
+TEST_F(Meadow, OfATapThatComesWhileTheStateIsBusyOnlyAWishForSomethingElseIsKept) {
+    int rattles = 0;
+    Find<Interaction>("Rattle").eventToRun.Add([&rattles] { ++rattles; });
+    Tap("Gate");
+    Tap("Gate");  // the second tap of a double tap, while the boy is on his way
+    EXPECT_TRUE(machine().pendingClick());
+    Run(4);
+    EXPECT_EQ(rattles, 1);
+    EXPECT_FALSE(machine().pendingClick());
+
+    // A state that has only just been entered is busy too, for a moment.
+    machine().RefreshState();
+    Tap("Tree");
+    EXPECT_TRUE(Reaches("CutScene"));
+    EXPECT_TRUE(On("KeyTaken"));
 }
 
 TEST_F(Meadow, ATapOnTheGroundWalksThere) {
@@ -89,6 +107,15 @@ TEST_F(Meadow, ATapDuringACutSceneIsPlayedAfterItUnlessItHasGrownOld) {
         EXPECT_EQ(On("Rattled"), replayed) << segment;
         EXPECT_FALSE(machine().pendingClick());
     }
+}
+
+TEST_F(Meadow, ATapOnAHotspotThatACutSceneHidesIsPlayedAfterIt) {
+    timeline().Run("climb");
+    ASSERT_TRUE(Reaches("CutScene"));
+    Tap("Gate");
+    EXPECT_TRUE(machine().pendingClick());
+    ASSERT_TRUE(Reaches("Meadow"));
+    EXPECT_TRUE(RunUntil([&] { return On("Rattled"); }, 3));
 }
 
 TEST_F(Meadow, APopupOrIgnoringSilencesTheScene) {

@@ -54,14 +54,27 @@ protected:
     DriverMiniGame& game = scene.Find<DriverMiniGame>();
 };
 
-TEST_F(Television, ShowsAMoveOutAndInAndTakesNoOtherMeanwhile) {
+TEST_F(Television, ShowsAMoveOutAndInAndDrivesThePressesMadeMeanwhileAfterIt) {
+    const Platform::Node& onTheWay = *game.onTheWay;
     Drive({Right});
+    EXPECT_TRUE(onTheWay.active());
     game.DriveLeft();
-    for (const char* picture : {"orange_out_R", "yellow_in_R", "yellow"}) {
+    EXPECT_EQ(game.nodeId(), 2) << "the car is still on its way";
+    for (const char* picture : {"orange_out_R", "yellow_in_R", "yellow_out_L", "green_in_L", "green"}) {
         ASSERT_TRUE(scene.RunUntil([&] { return game.driverRender->currentSequence() == picture; })) << picture;
     }
-    EXPECT_EQ(game.nodeId(), 2);
+    EXPECT_EQ(game.nodeId(), 3);
     EXPECT_TRUE(game.gameOn);
+    EXPECT_FALSE(onTheWay.active());
+
+    // Into a crash: what was pressed after the fatal turn is not driven once the car stands at the start again.
+    Drive({Left});
+    for (int press = 0; press < 6; ++press) game.DriveForward();
+    EXPECT_EQ(game.waitingSteers(), 0U);
+    ASSERT_TRUE(scene.RunUntil([&] { return game.gameOn; }, 5));
+    EXPECT_EQ(game.nodeId(), Map::kStart);
+    scene.Run(1);
+    EXPECT_EQ(game.nodeId(), Map::kStart);
 }
 
 TEST_F(Television, ACrashStartsOverUnlessTheGameWasLeft) {

@@ -41,6 +41,55 @@ TEST(Devices, ATapWithinOneFrameIsSeenAsAPressAndThenAReleaseEachAtItsOwnPlace) 
     }
 }
 
+TEST(Devices, AFloodOfTapsDoesNotHoldUpWhatComesAfterIt) {
+    for (const char* device : {"finger", "mouse", "key"}) {
+        TestScene scene;
+        for (int tap = 0; tap < 600; ++tap) {
+            if (device == std::string_view("finger")) {
+                PressFinger({100, 50});
+                LiftFinger({100, 50});
+            } else if (device == std::string_view("mouse")) {
+                SetMouseButton({100, 50}, true);
+                SetMouseButton({100, 50}, false);
+            } else {
+                SetKey(Key::Space, true);
+                SetKey(Key::Space, false);
+            }
+        }
+        // What the flood is followed by: a tap elsewhere, or another key.
+        if (device == std::string_view("key")) {
+            SetKey(Key::Escape, true);
+            SetKey(Key::Escape, false);
+        } else if (device == std::string_view("finger")) {
+            PressFinger({900, 600});
+            LiftFinger({900, 600});
+        } else {
+            MoveMouse({900, 600});
+            SetMouseButton({900, 600}, true);
+            SetMouseButton({900, 600}, false);
+        }
+
+        int presses = 0;
+        int frames = 0;
+        bool followerSeen = false;
+        for (; frames < 12 && !followerSeen; ++frames) {
+            scene.Frames();
+            const bool isKey = device == std::string_view("key");
+            const ButtonState flooded = isKey ? Input::key(Key::Space) : Input::pointerButton();
+            presses += flooded.pressed ? 1 : 0;
+            followerSeen = isKey ? Input::key(Key::Escape).pressed
+                                 : flooded.pressed && glm::distance(Input::pointerPosition(), Vec2(900, 600)) < 1;
+        }
+        EXPECT_TRUE(followerSeen) << device;
+        EXPECT_LE(frames, 9) << device;
+        EXPECT_GE(presses, 3) << device << ": the latest taps of the flood are still seen, one by one";
+
+        scene.Frames(2);
+        EXPECT_FALSE(Input::key(Key::Space).held || Input::pointerButton().held) << device << " ends up let go";
+        EXPECT_EQ(Input::fingerCount(), 0) << device;
+    }
+}
+
 TEST(Devices, ScreenPointsStartBottomLeft) {
     TestScene scene;
     ExpectNear(Screen::FromWindowPoint({0, 0}), {0, Screen::size().y});

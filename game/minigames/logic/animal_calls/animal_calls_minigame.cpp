@@ -4,7 +4,9 @@
 
 #include "framework/input/controls_settings.h"
 #include "framework/input/mini_game_pointer.h"
+#include "framework/pnc/states/state_machine.h"
 #include "framework/presentation/clips/clip_ref.h"
+#include "framework/presentation/effects/clicks_emitter.h"
 #include "game/minigames/logic/animal_calls/animal_button.h"
 #include "game/minigames/logic/animal_calls/animal_calls_gamepad_controls.h"
 #include "game/minigames/logic/animal_calls/animal_icon.h"
@@ -53,6 +55,7 @@ void AnimalCallsMinigame::ResetGame() {
     MiniGame::ResetGame();
     imitation.Stop();  // a call from before must not count in the next attempt
     activeControls = true;
+    picks.clear();
     selection.clear();
     canOrder->SetActive(false);
     HideAll();
@@ -79,33 +82,54 @@ void AnimalCallsMinigame::OnFrame() {
 
 void AnimalCallsMinigame::Click(AnimalButton& button) {
     if (!takesPicks()) return;
-    canOrder->SetActive(false);
-    button.Click(static_cast<int>(selection.size()));
-    AnimalIcon& icon = *icons.at(selection.size());
+    const std::size_t place = picks.size();
+    picks.push_back(button.value);
+    if (picks.size() == solution.size()) canOrder->SetActive(false);
+    button.Click(static_cast<int>(place));
+    AnimalIcon& icon = *icons.at(place);
     icon.value = button.value;
     icon.Show();
-    imitation = Start(Imitate(button.value));
+    if (!imitation.running()) imitation = Start(Imitate());
 }
 
-Routine AnimalCallsMinigame::Imitate(Animal animal) {
-    if (const auto entry = std::ranges::find(animals, animal, &AnimalEntry::animal); entry != animals.end()) {
-        entry->audioEvent->Play();
-        co_await boyClip->PlaySeqDo(entry->sequence);
+Routine AnimalCallsMinigame::Imitate() {
+    while (selection.size() < picks.size()) {
+        const Animal animal = picks[selection.size()];
+        if (const auto entry = std::ranges::find(animals, animal, &AnimalEntry::animal); entry != animals.end()) {
+            entry->audioEvent->Play();
+            co_await boyClip->PlaySeqDo(entry->sequence);
+        }
+        selection.push_back(animal);
+        boyClip->SetSequence(seq_idle, true, WrapMode::Loop);
     }
-    selection.push_back(animal);
-    boyClip->SetSequence(seq_idle, true, WrapMode::Loop);
     if (selection.size() == solution.size()) {
-        Judge();
+        co_await Judge();
     } else {
         ResumeOrder();
     }
 }
 
-void AnimalCallsMinigame::Judge() {
+Routine AnimalCallsMinigame::Judge() {
+    constexpr double kCrossSeconds = 0.25;
+    constexpr double kShownWrongSeconds = 1.6;
     const bool right = selection == solution;
     activeControls = false;
-    selection.clear();
     (right ? correctAudio : wrongAudio)->Play();
+    if (!right) {
+        // Each wrong call shakes its head and is crossed out, one after another, before the row goes.
+        for (std::size_t place = 0; place < selection.size(); ++place) {
+            if (place < solution.size() && selection[place] == solution[place]) continue;
+            AnimalIcon& icon = *icons.at(place);
+            icon.Shake();
+            if (auto* clicks = Tarnwick::PnC::States::StateMachine::clicks(); clicks && cam) {
+                clicks->Bad(cam->WorldToScreenPoint(icon.node().position()));
+            }
+            co_await Seconds(kCrossSeconds);
+        }
+        co_await Seconds(kShownWrongSeconds);
+    }
+    picks.clear();
+    selection.clear();
     HideAll();
     onGameOver(right ? 0 : 1);
 }

@@ -22,8 +22,9 @@ struct AnimalEntry {
     Ref<SoundEmitter> audioEvent;
 };
 
-/// The boy imitates each animal that the player picks. A full row of calls reports 0 when it is the solution, else 1.
-/// The scene opens the picks by calling `CanOrder` after every start.
+/// The boy imitates each animal that the player picks, in turn: a pick made while he is still calling takes its place
+/// in the row and waits for him. A full row of calls reports 0 when it is the solution; else the calls that were wrong
+/// shake for a moment, and it reports 1. The scene opens the picks by calling `CanOrder` after every start.
 class AnimalCallsMinigame : public Tarnwick::Components::MiniGame, public Tarnwick::HUD::ICursorable {
 public:
     using Animal = AnimalCalls::Animal;
@@ -42,6 +43,8 @@ public:
     Ref<Node> canOrder;  ///< active while a pick would be taken
     std::string seq_idle = "cloud_idle";
 
+    /// The row picked so far, and of it what the boy has called.
+    std::vector<Animal> picks;
     std::vector<Animal> selection;
     bool activeControls = false;  ///< the pad's selection may move
     bool hover = false;
@@ -63,8 +66,9 @@ protected:
 
 private:
     bool takesPicks() const { return gameOn && canOrder->activeInHierarchy(); }
-    Routine Imitate(Animal animal);
-    void Judge();
+    /// Calls each pick not yet called, and judges a full row.
+    Routine Imitate();
+    Routine Judge();
     void HideAll();
 
     RoutineHandle imitation;

@@ -1,7 +1,10 @@
 #include "game/minigames/logic/animal_calls/animal_icon.h"
 
+#include <cmath>
+
 #include "framework/presentation/clips/clip_ref.h"
 #include "platform/scene/type.h"
+#include "platform/tween/tween.h"
 
 namespace Vesk::MiniGames::AnimalCalls {
 
@@ -31,7 +34,18 @@ void AnimalIcon::Show() {
 
 void AnimalIcon::Hide() {
     comingIn.Stop();  // or its idle face would show the clip again
+    Tween::RewindAll(node());
     if (std::exchange(isShowing, false)) clipRef->Hide();
+}
+
+void AnimalIcon::Shake() {
+    constexpr float kSeconds = 1.4f;
+    constexpr float kDegrees = 22;
+    constexpr float kSwings = 4;
+    Tween::RewindAll(node());
+    Tween::Run(node(), kSeconds, [&icon = node()](float t) {
+        icon.setLocalEulerAngles({0, 0, kDegrees * (1 - t) * std::sin(t * kSwings * 2 * kPi)});
+    }).With(Ease::Linear);
 }
 
 Routine AnimalIcon::ComeIn() {

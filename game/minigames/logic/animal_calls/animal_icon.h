@@ -24,6 +24,8 @@ public:
     std::vector<std::string> markerNames() const;
     void Show();
     void Hide();
+    /// Shakes its head: this call was not the right one here.
+    void Shake();
 
 private:
     Routine ComeIn();
