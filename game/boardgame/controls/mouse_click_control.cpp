@@ -20,6 +20,8 @@ void MouseClickControl::Describe(Type<MouseClickControl>& type) {
     type.Field("gameBoard", &MouseClickControl::gameBoard)
         .Field("mouseCam", &MouseClickControl::mouseCam)
         .Field("player", &MouseClickControl::player)
+        .Field("glowingOnly", &MouseClickControl::glowingOnly)
+        .Field("canPlayGO", &MouseClickControl::canPlayGO)
         .Operation("SetLevel", &MouseClickControl::SetLevel);
 }
 
@@ -33,12 +35,18 @@ ActionCommand MouseClickControl::getCursorCommand() const {
 
 void MouseClickControl::OnFrame() {
     hover = false;
-    if (!ControlsSettings::isTouchMouse() || !MayMove(gameBoard, player) || BoardPointer::InClosedGame(node())) return;
+    if (!ControlsSettings::isTouchMouse() || (canPlayGO && !canPlayGO->active()) || !MayMove(gameBoard, player) ||
+        BoardPointer::InClosedGame(node())) {
+        return;
+    }
     const Ray ray = BoardPointer::ray(mouseCam);
-    for (const auto& [move, slot] : gameBoard->MovesToSlots(gameBoard->board->GetLegalMoves())) {
+    const Moves moves = glowingOnly ? gameBoard->GlowingMoves() : gameBoard->board->GetLegalMoves();
+    for (const auto& [move, slot] : gameBoard->MovesToSlots(moves)) {
         if (!slot->CollidesWithRay(ray)) continue;
         hover = true;
-        if (MiniGamePointer::MouseIsClickDown()) return gameBoard->DoAction(move);
+        if (!MiniGamePointer::MouseIsClickDown()) continue;
+        gameBoard->tapMoveFrame = Time::frameCount();
+        return gameBoard->DoAction(move);
     }
 }
 

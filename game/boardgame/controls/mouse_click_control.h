@@ -13,6 +13,11 @@ public:
     Ref<GameBoard> gameBoard;
     Ref<Camera> mouseCam;
     int player = -1;
+    /// Plays only the moves that glow (`GameBoard::GlowingMoves`), so that a tap elsewhere moves nothing. A scene
+    /// sets it beside a swipe or drag control whose `keepChoice` leaves a tapped piece's moves glowing.
+    bool glowingOnly = false;
+    /// The control acts only while this is active.
+    Ref<Node> canPlayGO;
     bool hover = false;
 
     void SetLevel(LevelInfo& level);

@@ -18,7 +18,8 @@ void MouseGameControl::Describe(Type<MouseGameControl>& type) {
     type.Field("gameBoard", &MouseGameControl::gameBoard)
         .Field("mouseCam", &MouseGameControl::mouseCam)
         .Field("player", &MouseGameControl::player)
-        .Field("SnapOption", &MouseGameControl::SnapOption);
+        .Field("SnapOption", &MouseGameControl::SnapOption)
+        .Field("keepChoice", &MouseGameControl::keepChoice);
 }
 
 CellDescriptor* MouseGameControl::GetHovered(Int3 h) const {
@@ -42,12 +43,13 @@ void MouseGameControl::OnFrame() {
     const auto square = BoardPointer::square(*gameBoard, mouseCam);
     CellDescriptor* hovered = square ? GetHovered(*square) : nullptr;
     if (MiniGamePointer::MouseIsClickDown()) {
-        if (!hovered) return;
+        if (!hovered || gameBoard->tapMovedThisFrame()) return;
         PickUp(*hovered);
     }
 
     if (!dragging) {
         hover = hovered != nullptr;
+        if (keepChoice && gameBoard->chosenPiece) return;
         gameBoard->ClearSlotSelectionGlow();
         gameBoard->ClearGlowLegalMoves();
     } else if (MiniGamePointer::MouseIsDown()) {
@@ -62,6 +64,10 @@ void MouseGameControl::PickUp(CellDescriptor& piece) {
     legalMoves = gameBoard->board->GetLegalMoves(*piece.cell);
     Log::Info("Selected {}   {}", piece.name(), legalMoves.size());
     selectedSlots = gameBoard->MovesToSlots(legalMoves);
+    if (keepChoice) {
+        gameBoard->ClearGlowLegalMoves();
+        gameBoard->chosenPiece = piece.cell->id;
+    }
     gameBoard->GlowLegalMoves(*piece.cell);
     piece.BeginDrag(BoardPointer::worldPoint(mouseCam));
 }

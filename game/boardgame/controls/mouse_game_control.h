@@ -14,6 +14,8 @@ public:
     Ref<Camera> mouseCam;
     int player = -1;
     std::vector<Int3> SnapOption;
+    /// A piece picked up and let go where it was stays chosen, its moves glowing for a `MouseClickControl`.
+    bool keepChoice = false;
 
     Ref<CellDescriptor> dragging;
     bool hover = false;

@@ -39,7 +39,8 @@ void MouseSlideControl::Describe(Type<MouseSlideControl>& type) {
         .Field("distanceThreshold", &MouseSlideControl::distanceThreshold)
         .Field("controlSingle", &MouseSlideControl::controlSingle)
         .Field("useRayTrace", &MouseSlideControl::useRayTrace)
-        .Field("canPlayGO", &MouseSlideControl::canPlayGO);
+        .Field("canPlayGO", &MouseSlideControl::canPlayGO)
+        .Field("keepChoice", &MouseSlideControl::keepChoice);
 }
 
 ActionCommand MouseSlideControl::getCursorCommand() const {
@@ -81,18 +82,24 @@ void MouseSlideControl::Slide(CellDescriptor* piece) {
     hover = true;
     const Vec3 pointer = BoardPointer::worldPoint(mouseCam);
     if (MiniGamePointer::MouseIsClickDown()) {
-        if (!piece) return;
+        if (!piece || gameBoard->tapMovedThisFrame()) return;
         Log::Info("Selected {}", piece->name());
         dragging = piece;
+        if (keepChoice) Choose(*piece);
         if (gameBoard->glowLegalMoveSlots()) gameBoard->GlowLegalMoves(*piece->cell);
         startDragPosition = pointer;
         return;
     }
     if (dragging && MiniGamePointer::MouseIsDown()) TryMove(pointer - startDragPosition);
     if (dragging && !Input::pointerButton().held) {
-        gameBoard->ClearGlowLegalMoves();
+        if (!keepChoice) gameBoard->ClearGlowLegalMoves();
         dragging = nullptr;
     }
+}
+
+void MouseSlideControl::Choose(const CellDescriptor& piece) {
+    gameBoard->ClearGlowLegalMoves();
+    gameBoard->chosenPiece = piece.cell->id;
 }
 
 void MouseSlideControl::TryMove(Vec3 travelled) {

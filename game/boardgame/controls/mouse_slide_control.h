@@ -18,6 +18,8 @@ public:
     bool useRayTrace = false;
     /// The control acts only while this is active.
     Ref<Node> canPlayGO;
+    /// A piece pressed and let go without a swipe stays chosen, its moves glowing for a `MouseClickControl`.
+    bool keepChoice = false;
 
     Ref<CellDescriptor> dragging;
     bool hover = false;
@@ -38,6 +40,7 @@ protected:
 
 private:
     void ReadArrowKeys();
+    void Choose(const CellDescriptor& piece);
     void TryMove(Vec3 travelled);
 
     Vec3 startDragPosition;

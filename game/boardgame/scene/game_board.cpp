@@ -118,6 +118,7 @@ void GameBoard::Restart() {
     if (!originalState) return Log::Error("Null State");
     pipeline.Stop();
     pendingBoardActions.clear();
+    chosenPiece = 0;
     originalState->GenerateNewGameId();  // here, so that no game's own `GenerateBoard` can forget it
     GenerateBoard();
     ResetDescriptors();

@@ -45,6 +45,14 @@ public:
     /// Drops a queued move that is not the moving side's. A versus match sets it.
     bool keepsTurns = false;
     bool processingActions = false;
+    /// The piece, by id, whose moves a tap chose to show and left glowing; 0 for none. A move or a new turn drops it.
+    int chosenPiece = 0;
+    /// Whether the squares of all the side's legal moves glow now (`GlowLegalMoveSlots`).
+    bool legalMovesGlow = false;
+    /// The frame in which a tap on a square played a move: the piece that it put under the finger is not picked up.
+    int tapMoveFrame = -1;
+
+    bool tapMovedThisFrame() const;
     std::deque<BoardAction> pendingBoardActions;
     Time::Date startLevelTime;
 
@@ -117,6 +125,8 @@ public:
     virtual void GlowCellSlot(int cellId, GlowType glowType);
     virtual void GlowCellSlot(const Cell& cell, GlowType glowType);
     virtual void GlowCellSlotPosition(Int3 p, GlowType glowType);
+    /// The moves whose squares glow for a tap: the chosen piece's, else all the side's while they glow, else none.
+    Moves GlowingMoves() const;
     /// The flags say which coordinates name a square.
     void GlowLine(const std::vector<Int3>& lineOfSight, bool x, bool y, bool z);
 

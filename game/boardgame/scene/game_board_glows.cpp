@@ -19,12 +19,14 @@ void SwitchOn(const GameBoard::MoveSlots& targets, GlowType type) {
 }  // namespace
 
 void GameBoard::ClearGlowLegalMoves() {
+    legalMovesGlow = false;
     for (const auto& slot : slots) slot->ClearGlow();
     for (CellDescriptor* piece : descriptors()) piece->ClearGlowMoves();
     if (actionsGuide) actionsGuide->ClearAll();
 }
 
 void GameBoard::ClearSlotSelectionGlow() {
+    legalMovesGlow = false;
     SwitchOff(slots, GlowType::Selection);
 }
 
@@ -48,6 +50,18 @@ void GameBoard::UpdateWin() {
 void GameBoard::GlowLegalMoveSlots() {
     ClearSlotSelectionGlow();
     SwitchOn(MovesToSlots(board->GetLegalMoves()), GlowType::Selection);
+    legalMovesGlow = true;
+}
+
+bool GameBoard::tapMovedThisFrame() const {
+    return tapMoveFrame == Time::frameCount();
+}
+
+Moves GameBoard::GlowingMoves() const {
+    if (!board) return {};
+    if (const Cell* piece = chosenPiece ? board->state->GetCell(chosenPiece) : nullptr)
+        return board->GetLegalMoves(*piece);
+    return legalMovesGlow ? board->GetLegalMoves() : Moves{};
 }
 
 void GameBoard::GlowLegalMoves(const Cell& cell) {

@@ -20,6 +20,7 @@ void GameBoard::DoAction(const Cell* cell, ActionType action) {
 
 void GameBoard::DoAction(const BoardAction& action) {
     if (!node().activeInHierarchy() || !board) return;
+    chosenPiece = 0;
     ClearGlowLegalMoves();
     if (pendingBoardActionsCount() >= kLongestQueue) return Log::Info("Action Queue full");
     Log::Info("Enqueue {} {}", action.step, EnumName(action.actionType));
@@ -64,6 +65,7 @@ bool GameBoard::MayPlay(const BoardAction& move) const {
 
 Routine GameBoard::PresentTurn() {
     const auto atRest = [this] { return NoDescriptorsAnimating(); };
+    chosenPiece = 0;
     if (glowLegalMoveSlots()) ClearSlotSelectionGlow();
     if (actionsGuide) actionsGuide->ClearAll();
     UpdateDescriptors();

@@ -49,8 +49,16 @@ Vec2 StickFor(ActionType type) {
 void PlayByPointer(Driver& driver, const GameBoard& board, const Cell& piece, ActionType type) {
     const Vec2 target = PointOf(board, board.board->state->GetNextPosition(Board::ActionToDirection(type), piece.p));
     WaitToReach(driver, board.node(), target);
-    if (ControlFor<MouseClickControl>(board, piece)) return driver.hands.Tap(target);
+    const MouseClickControl* tap = ControlFor<MouseClickControl>(board, piece);
+    if (tap && !tap->glowingOnly) return driver.hands.Tap(target);
     const Vec2 start = PointOf(board, piece.p);
+    if (tap && driver.hands.device() == Device::Touch) {
+        // A finger taps the piece, then the square that glows for it; the mouse drags, as the other control wants.
+        WaitToReach(driver, board.node(), start);
+        driver.hands.Tap(start);
+        WaitToReach(driver, board.node(), target);
+        return driver.hands.Tap(target);
+    }
     WaitToReach(driver, board.node(), start);
     driver.hands.PointerDown(start, &board.node());
     driver.hands.PointerMove(target, kDragSeconds);

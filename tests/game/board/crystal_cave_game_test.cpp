@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/minigames/board/crystal_cave/dragon_cave_minigame.h"
+#include "game/minigames/board/crystal_cave/dragon_game_board.h"
 #include "game/minigames/board/crystal_cave/dragon_level_info.h"
+#include "game/minigames/board/crystal_cave/views/light_ray_renderer.h"
+#include "platform/render/line_renderer.h"
+#include "platform/scene/scenes.h"
 #include "tests/support/test_scene.h"
 
 namespace Vesk::MiniGames::DragonCave {
@@ -48,6 +52,32 @@ TEST(CrystalCaveGame, StaysClosedWhenItsHostResetsIt) {
     game.CloseGame();
     game.ResetGame();
     EXPECT_EQ(game.ToDict().At("gameOn").ToText(), "False");
+}
+
+TEST(CrystalCaveGame, ABeamThatMeetsNoCrystalEndsAtTheBoardsEdge) {
+    // On the first board the source shines right along an empty row.
+    TestScene scene(R"(
+- {name: STATES, TimelineController: {}}
+- {each: {n: [CaveLit, Reached1, Reached2, Reached3]}, name: $n, GameEvent: {}}
+- include: scenes/desert_cave/crystals
+)");
+    auto& game = scene.Find<DragonCaveMinigame>();
+    game.StartGame();
+    scene.Frames(10);
+    game.RenderRays();
+    scene.Frames(100);
+    ASSERT_TRUE(game.activeLevel);
+    const Node& board = game.activeLevel->board().node();
+    int shown = 0;
+    for (const LightRayRenderer* ray : Scenes::FindAll<LightRayRenderer>()) {
+        const LineRenderer& line = *ray->lineRenderer;
+        if (!line.node().active() || line.points.size() != 2) continue;
+        ++shown;
+        const Vec3 end = board.InverseTransformPoint(line.node().TransformPoint(line.points.back()));
+        EXPECT_NEAR(end.x, 7.5f, 0.01f);
+        EXPECT_NEAR(end.y, 2, 0.01f);
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

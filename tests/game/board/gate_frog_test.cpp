@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/presentation/clips/clip_ref.h"
+#include "game/boardgame/scene/cell_descriptor.h"
+#include "game/boardgame/scene/game_board.h"
+#include "game/minigames/board/gate_frog/frog_gate_minigame.h"
 #include "game/minigames/board/gate_frog/frog_pieces.h"
 #include "tests/game/board/frog_solver.h"
 #include "tests/support/test_scene.h"
@@ -59,6 +63,24 @@ TEST(FrogChase, TheComputerDoesNotJumpNextToAChild) {
     ASSERT_TRUE(board.Move(kBoy, Direction::Down));
     board.DoAction(MinMaxFrogGateMoveMaker(3).Search(board).value());
     EXPECT_FALSE(FrogSolver().FirstMove(board.state, 1));
+}
+
+TEST(FrogChase, TheLessonShowsTheJumpAgainUntilTheChildrenMove) {
+    TestScene scene(R"(
+- {name: Camera, tag: MainCamera, at: [2200, 0, -1000], Camera: {}}
+- {name: FrogShot, VirtualCamera: {}}
+- include: scenes/gate/chase
+)");
+    auto& game = scene.Find<FrogGateMinigame>();
+    game.StartGame();
+    scene.Run(12);  // it comes after 2 s, and its first pass lasts less than 3
+    const Tarnwick::ClipRefs::ClipRef& lesson = *game.tutorialClip;
+    EXPECT_FALSE(lesson.isHidden()) << "before a move";
+
+    GameBoard& board = *game.boardGame;
+    board.DoAction(board.GetDescriptor(CellType::FrogBoy)->cell.get(), ActionType::MoveRight);
+    scene.Run(3);
+    EXPECT_TRUE(lesson.isHidden()) << "after the first move";
 }
 
 }  // namespace

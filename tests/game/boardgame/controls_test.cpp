@@ -46,6 +46,36 @@ TEST(PointerControls, PlayTheMoveThatTheGestureMeans) {
     }
 }
 
+TEST(PointerControls, ATapOnAPieceLeavesItsMovesForATapOnOneOfThem) {
+    // Tap-to-move beside a swipe or a drag: a tap on a square that does not glow moves nothing.
+    for (const std::string_view pick : {"MouseSlideControl: {keepChoice: true}",
+                                        "MouseGameControl: {gameBoard: Board, player: 0, keepChoice: true}"}) {
+        BoardScene scene(". . .\\na . .",
+                         With(fmt::format("MouseClickControl: {{gameBoard: Board, glowingOnly: true}}\n  {}", pick)));
+        scene.Drag({1, 0}, {1, 0});
+        EXPECT_EQ(scene.Square(), Int3::zero) << pick << ": nothing chosen";
+        scene.Drag({0, 0}, {0, 0});
+        EXPECT_EQ(scene.Square(), Int3::zero) << pick;
+        EXPECT_EQ(scene.board.chosenPiece, scene.piece().cell->id) << pick;
+        scene.Drag({1, 0}, {1, 0});
+        EXPECT_EQ(scene.Square(), Int3(1, 0, 0)) << pick << ": the chosen piece's square";
+        EXPECT_EQ(scene.board.chosenPiece, 0) << pick;
+        scene.Drag({1, 1}, {1, 1});
+        EXPECT_EQ(scene.Square(), Int3(1, 0, 0)) << pick << ": the choice went with the move";
+    }
+
+    // Without `keepChoice` the glow goes when the finger lifts, and so does the choice.
+    BoardScene plain(". . .\\na . .",
+                     With("MouseClickControl: {gameBoard: Board, glowingOnly: true}\n  MouseSlideControl: {}"));
+    plain.Drag({0, 0}, {0, 0});
+    plain.Drag({1, 0}, {1, 0});
+    EXPECT_EQ(plain.Square(), Int3::zero);
+    // A board that glows all the side's moves takes a tap on any of them.
+    plain.board.GlowLegalMoveSlots();
+    plain.Drag({0, 1}, {0, 1});
+    EXPECT_EQ(plain.Square(), Int3(0, 1, 0));
+}
+
 TEST(StickControls, RepeatEveryHalfSecondAndSteerOnlyTheirOwnSidesPiece) {
     // -1 is a control for every side's turn, but the side's one piece is nobody's; the arrows play whatever can move.
     for (const auto& [control, square] : {std::pair{"ButtonControl: {}", Int3(3, 0, 0)},

@@ -1,5 +1,7 @@
 #include "game/minigames/arcade/crane/camera_magnet_minigame.h"
 
+#include "framework/input/controls_settings.h"
+#include "framework/input/mini_game_pointer.h"
 #include "game/minigames/arcade/crane/machine/cart_movement.h"
 #include "game/minigames/arcade/crane/rope_magnet_mini_game.h"
 #include "platform/cameras/virtual_camera.h"
@@ -9,6 +11,9 @@
 
 namespace Vesk::MiniGames::RopeMagnet {
 namespace {
+
+using Tarnwick::Controls::ControlsSettings;
+namespace MiniGamePointer = Tarnwick::Controls::MiniGamePointer;
 
 constexpr float kStartSeconds = 0.5f;
 constexpr float kGlideSpeed = 10;
@@ -55,6 +60,8 @@ void CameraMagnetMinigame::OnDisable() {
 
 void CameraMagnetMinigame::OnFrame() {
     if (!gameIsOn || !followObject || !target) return;
+    // While a finger steers the magnet, the scrap stays still under it, so that what it points at is what is lifted.
+    if (target == magnet && ControlsSettings::isTouchMouse() && MiniGamePointer::MouseIsDown()) return;
     followObject->setPosition(MoveTowards(followObject->position(), target->position(), kGlideSpeed * Time::delta()));
 }
 

@@ -28,7 +28,10 @@ void CrabGameBoard::GenerateBoard() {
 void CrabGameBoard::GlowLegalMoves(const Cell& cell) {
     ClearGlowLegalMoves();
     const CellDescriptor* crab = GetDescriptor(cell.id);
-    if (actionsGuide && crab) actionsGuide->ShowActions(*crab, board->GetLegalMoves(cell), -1);
+    const Moves moves = board->GetLegalMoves(cell);
+    // The squares it can reach glow as all the side's did, for a tap on one of them.
+    for (const auto& [move, slot] : MovesToSlots(moves)) slot->Glow(true, GlowType::Selection);
+    if (actionsGuide && crab) actionsGuide->ShowActions(*crab, moves, -1);
 }
 
 void CrabGameBoard::ClearGlowLegalMoves() {

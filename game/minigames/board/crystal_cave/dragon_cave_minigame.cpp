@@ -5,6 +5,7 @@
 #include "framework/pnc/flags/game_event.h"
 #include "framework/pnc/timeline/timeline_controller.h"
 #include "game/boardgame/controls/graph_game_control.h"
+#include "game/boardgame/controls/mouse_click_control.h"
 #include "game/minigames/board/crystal_cave/dragon_game_board.h"
 #include "game/minigames/board/crystal_cave/dragon_level_info.h"
 #include "platform/scene/type.h"
@@ -74,6 +75,7 @@ void DragonCaveMinigame::HandBoardToControls() {
         if (auto* control = dynamic_cast<GraphGame::GraphGameControl*>(controls.get()))
             control->SetGameBoard(activeLevel->gameBoard);
     }
+    for (auto* tap : node().FindAllBelow<GraphGame::MouseClickControl>()) tap->SetLevel(*activeLevel);
 }
 
 // Its levels

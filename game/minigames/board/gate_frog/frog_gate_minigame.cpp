@@ -19,6 +19,9 @@ constexpr int kSearchDepth = 3;
 constexpr float kTutorialDelay = 2;
 constexpr float kTutorialLength = 2;
 constexpr float kReportDelay = 0.2f;
+// A lesson that has these goes on showing the jump until the children move, then shrinks away.
+constexpr std::string_view kLessonAgain = "frog_minigame_again";
+constexpr std::string_view kLessonOut = "frog_minigame_out";
 
 }  // namespace
 
@@ -86,7 +89,8 @@ Routine FrogGateMinigame::ShowFirstTutorial() {
 void FrogGateMinigame::ShowTutorial() {
     AllowPlay(false);
     if (std::exchange(tutorialPlaying, true)) return;
-    Start(PlayTutorialClip());
+    lesson.Stop();
+    lesson = Start(PlayTutorialClip());
     Start(EndTutorial());
 }
 
@@ -94,8 +98,20 @@ Routine FrogGateMinigame::PlayTutorialClip() {
     Log::Info("Click Tutorial");
     if (tutorialAudio) tutorialAudio->Play();
     tutorialClip->Show();
+    const BoardState& state = *boardGame->board->state;
+    const int game = state.gameId;
+    const int step = state.step;
     co_await tutorialClip->PlaySeqDo("frog_minigame_bubble");
+    if (tutorialClip->GetSequence(kLessonAgain)) {
+        while (NotMovedYet(game, step)) co_await tutorialClip->PlaySeqDo(std::string(kLessonAgain));
+        if (tutorialClip->GetSequence(kLessonOut)) co_await tutorialClip->PlaySeqDo(std::string(kLessonOut));
+    }
     tutorialClip->Hide();
+}
+
+bool FrogGateMinigame::NotMovedYet(int lessonGame, int lessonStep) const {
+    const BoardState* state = boardGame && boardGame->board ? boardGame->board->state.get() : nullptr;
+    return gameOn && state && state->gameId == lessonGame && state->step == lessonStep;
 }
 
 Routine FrogGateMinigame::EndTutorial() {

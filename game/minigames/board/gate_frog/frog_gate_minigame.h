@@ -39,11 +39,15 @@ public:
 
 private:
     bool over() const;
+    /// No move has been played since `lessonStep` of game `lessonGame`.
+    bool NotMovedYet(int lessonGame, int lessonStep) const;
     void AllowPlay(bool allow);
     Routine ShowFirstTutorial();
     Routine PlayTutorialClip();
     Routine EndTutorial();
     Routine ReportWin();
+
+    RoutineHandle lesson;
 };
 
 }  // namespace Vesk::MiniGames::GateFrog

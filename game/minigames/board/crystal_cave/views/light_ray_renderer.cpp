@@ -1,6 +1,8 @@
 #include "game/minigames/board/crystal_cave/views/light_ray_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "framework/presentation/clips/clip_ref.h"
 #include "game/boardgame/scene/cell_descriptor.h"
@@ -13,7 +15,6 @@ namespace {
 
 constexpr float kLineWidth = 7.5f;
 constexpr int kLineOrder = 1000;
-constexpr float kOpenEndedLength = 30;
 constexpr float kInLineCosine = 0.999f;
 constexpr float kGlowAlpha = 0.2f;
 constexpr float kWhiteGlowAlpha = 0.01f;
@@ -87,9 +88,8 @@ void LightRayRenderer::Render() {
 
     Node* end = FindEnd();
     const Vec3 from = line.InverseTransformPoint(PointFor(outPoints, lightRay->direction, line).position());
-    const Vec3 away = cellRenderer->rootTransform->TransformDirection(VectorOf(lightRay->direction));
     lineRenderer->worldSpace = false;
-    lineRenderer->points = {from, end ? line.InverseTransformPoint(end->position()) : away * kOpenEndedLength};
+    lineRenderer->points = {from, line.InverseTransformPoint(end ? end->position() : EdgeOfBoard())};
     if (!end) return;
     goalTransform = end;
     ShowHit(end);
@@ -104,6 +104,20 @@ Node* LightRayRenderer::FindEnd() const {
     const LightRayRenderer* view = ViewOf(*lightRay->goalCrystal);
     if (!view) return &receiver->cellRenderer->node();
     return &PointFor(view->inPoints, GraphGame::Board::ReverseDirection(lightRay->direction), view->node());
+}
+
+Vec3 LightRayRenderer::EdgeOfBoard() const {
+    const DragonGameBoard& board = gameBoard();
+    const Vec3 at = cellRenderer->rootTransform->localPosition();
+    const Vec3 way = VectorOf(lightRay->direction);
+    // Squares are a unit apart in the board's space, from 0 to the size less one.
+    const auto reach = [](float place, float step, int size) {
+        if (step > 0) return (static_cast<float>(size) - 0.5f - place) / step;
+        if (step < 0) return (place + 0.5f) / -step;
+        return std::numeric_limits<float>::infinity();
+    };
+    const float steps = std::min(reach(at.x, way.x, board.width), reach(at.y, way.y, board.height));
+    return board.node().TransformPoint(at + way * (std::isfinite(steps) ? std::max(steps, 0.0f) : 0.0f));
 }
 
 void LightRayRenderer::ShowHit(const Node* place) {

@@ -50,6 +50,8 @@ private:
     const LightRayRenderer* ViewOf(int crystalId) const;
     /// Null when no crystal stands in line to take the ray.
     Node* FindEnd() const;
+    /// Where a beam that reaches no crystal leaves the board: the outer edge of its last square, in world space.
+    Vec3 EdgeOfBoard() const;
     void ShowHit(const Node* place);
     void SetGlow(bool on, Color color);
 
