@@ -1,6 +1,8 @@
 #include "game/boardgame/controls/mouse_slide_control.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "framework/core/mini_game.h"
@@ -11,6 +13,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/type.h"
+#include "platform/tween/tween.h"
 
 namespace Vesk::MiniGames::GraphGame {
 namespace {
@@ -23,6 +26,10 @@ constexpr std::array<std::pair<Key, ActionType>, 4> kArrowKeys{{
     {Key::Left, ActionType::MoveLeft},
     {Key::Up, ActionType::MoveUp},
 }};
+
+constexpr float kShakeSeconds = 0.35f;
+constexpr float kShakeSquares = 0.12f;  // how far it shakes, of a square
+constexpr float kShakeSwings = 3;
 
 void QueueVerified(GameBoard& gameBoard, const Cell& piece, ActionType type) {
     const BoardState& state = *gameBoard.board->state;
@@ -40,7 +47,8 @@ void MouseSlideControl::Describe(Type<MouseSlideControl>& type) {
         .Field("controlSingle", &MouseSlideControl::controlSingle)
         .Field("useRayTrace", &MouseSlideControl::useRayTrace)
         .Field("canPlayGO", &MouseSlideControl::canPlayGO)
-        .Field("keepChoice", &MouseSlideControl::keepChoice);
+        .Field("keepChoice", &MouseSlideControl::keepChoice)
+        .Field("moveAlong", &MouseSlideControl::moveAlong);
 }
 
 ActionCommand MouseSlideControl::getCursorCommand() const {
@@ -88,6 +96,8 @@ void MouseSlideControl::Slide(CellDescriptor* piece) {
         if (keepChoice) Choose(*piece);
         if (gameBoard->glowLegalMoveSlots()) gameBoard->GlowLegalMoves(*piece->cell);
         startDragPosition = pointer;
+        refused = ActionType::None;
+        stepsAlong = 0;
         return;
     }
     if (dragging && MiniGamePointer::MouseIsDown()) TryMove(pointer - startDragPosition);
@@ -103,16 +113,59 @@ void MouseSlideControl::Choose(const CellDescriptor& piece) {
 }
 
 void MouseSlideControl::TryMove(Vec3 travelled) {
+    // After a step along, the next comes once the finger is past the middle of the next square.
+    const float threshold = stepsAlong > 0 ? std::max(distanceThreshold, squareSize() / 2) : distanceThreshold;
     ActionType type = ActionType::None;
-    if (std::abs(travelled.x) > std::abs(travelled.y) && std::abs(travelled.x) > distanceThreshold) {
+    if (std::abs(travelled.x) > std::abs(travelled.y) && std::abs(travelled.x) > threshold) {
         type = travelled.x < 0 ? ActionType::MoveLeft : ActionType::MoveRight;
-    } else if (std::abs(travelled.y) > distanceThreshold) {
+    } else if (std::abs(travelled.y) > threshold) {
         type = travelled.y > 0 ? ActionType::MoveUp : ActionType::MoveDown;
     }
-    const CellPtr piece = dragging->cell;
-    if (type == ActionType::None || !piece->CanMove(Board::ActionToDirection(type), *gameBoard->board->state)) return;
-    dragging = nullptr;
+    if (type == ActionType::None) return;
+    // A step that is still on its way leaves the piece where the board does not yet have it.
+    if (moveAlong && (gameBoard->pendingBoardActionsCount() > 0 || gameBoard->isAnimating())) return;
+    const BoardState& state = *gameBoard->board->state;
+    const Cell* piece = moveAlong ? state.GetCell(dragging->cell->id) : dragging->cell.get();
+    if (!piece) return;
+    const Cell::Direction direction = Board::ActionToDirection(type);
+    if (!piece->CanMove(direction, state)) return Refuse(*dragging, type);
+    if (moveAlong) {
+        // The next step needs as far again.
+        const Node& board = gameBoard->node();
+        startDragPosition += board.TransformPoint(BoardState::DirectionToInt3(direction, gameBoard->zBased).v3()) -
+                             board.TransformPoint(Vec3(0));
+        refused = ActionType::None;
+        ++stepsAlong;
+    } else {
+        dragging = nullptr;
+    }
     QueueVerified(*gameBoard, *piece, type);
+}
+
+float MouseSlideControl::squareSize() const {
+    const Node& board = gameBoard->node();
+    return glm::length(board.TransformPoint(Vec3(1, 0, 0)) - board.TransformPoint(Vec3(0)));
+}
+
+void MouseSlideControl::Refuse(const CellDescriptor& piece, ActionType type) {
+    if (type == refused || !piece.go) return;
+    refused = type;
+    Node& picture = *piece.go;
+    if (shaking != &picture) {
+        shaking = &picture;
+        shakingRest = picture.localPosition();
+    }
+    // One square that way, as the picture's parent counts.
+    const Node& board = gameBoard->node();
+    const Vec3 square = BoardState::DirectionToInt3(Board::ActionToDirection(type), gameBoard->zBased).v3();
+    const Vec3 way = piece.node().InverseTransformPoint(board.TransformPoint(square)) -
+                     piece.node().InverseTransformPoint(board.TransformPoint(Vec3(0)));
+    const Vec3 rest = shakingRest;
+    Tween::Run(picture, kShakeSeconds, [picture = Ref<Node>(&picture), rest, way](float t) {
+        if (!picture) return;
+        const float swing = std::sin(t * kShakeSwings * 2 * std::numbers::pi_v<float>) * (1 - t);
+        picture->setLocalPosition(rest + way * (kShakeSquares * swing));
+    }).With(Ease::Linear);
 }
 
 void MouseSlideControlFrogMiniGame::EnableControls() {

@@ -6,7 +6,7 @@
 
 namespace Vesk::MiniGames::GraphGame {
 
-/// A swipe that starts on a piece moves it one step that way.
+/// A swipe that starts on a piece moves it one step that way. A piece that cannot go that way shakes where it stands.
 class MouseSlideControl : public GraphGameControl, public Tarnwick::HUD::ICursorable {
 public:
     static void Describe(Type<MouseSlideControl>& type);
@@ -20,6 +20,8 @@ public:
     Ref<Node> canPlayGO;
     /// A piece pressed and let go without a swipe stays chosen, its moves glowing for a `MouseClickControl`.
     bool keepChoice = false;
+    /// The drag goes on after a step: a drag across two squares moves the piece two, or as far as it can go.
+    bool moveAlong = false;
 
     Ref<CellDescriptor> dragging;
     bool hover = false;
@@ -42,8 +44,17 @@ private:
     void ReadArrowKeys();
     void Choose(const CellDescriptor& piece);
     void TryMove(Vec3 travelled);
+    /// Once for each way that a drag tries.
+    void Refuse(const CellDescriptor& piece, ActionType type);
+    /// In world units.
+    float squareSize() const;
 
     Vec3 startDragPosition;
+    ActionType refused = ActionType::None;
+    int stepsAlong = 0;  ///< in this drag
+    /// The picture that shakes, and where it stands at rest.
+    Ref<Node> shaking;
+    Vec3 shakingRest{0};
 };
 
 /// The same for the children who chase the frog, whose pictures reach into the squares above them.

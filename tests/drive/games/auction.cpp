@@ -1,6 +1,7 @@
 // `bid`: plays the boy's seat of the card auction on its panel.
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/minigames/arcade/auction/auction_mini_game.h"
 #include "game/minigames/arcade/auction/bid_ui.h"
@@ -47,7 +48,11 @@ void PlayGame(Driver& driver, const AuctionMiniGame& game, bool toWin) {
     for (;;) {
         driver.WaitFor(
             [&] { return game.winScreen->player || (ownPanel() && !game.paused()) ? "" : "others are bidding"; });
-        if (game.winScreen->player) return;
+        if (const Player* winner = game.winScreen->player) {
+            fmt::print("auction won by {}\n", winner->name);
+            std::fflush(stdout);
+            return;
+        }
         Enter(driver, *ownPanel(), toWin ? GoodBid(game.auctionController->currentPlayer()) : 0);
     }
 }

@@ -80,7 +80,14 @@ bool WaitForMove(Driver& driver) {
     return !decided();
 }
 
-void PlayMatch(Driver& driver, Words& words, bool worst) {
+/// How the human's side picks its moves.
+enum class Choice { Best, Worst, AtRandom };
+
+void PlayMatch(Driver& driver, Words& words, Choice choice) {
+    if (choice == Choice::Best && words.Take("at")) {
+        if (!words.Take("random")) throw Failure("outplay at random, or outplay [depth N]");
+        choice = Choice::AtRandom;
+    }
     const int depth = words.Take("depth") ? words.Integer() : kDefaultDepth;
     const bool toTheEnd = !words.Take("moves");
     const int count = toTheEnd ? kMostMoves : words.Integer();
@@ -90,19 +97,25 @@ void PlayMatch(Driver& driver, Words& words, bool worst) {
     if (!match) throw Failure("the running game is no match against the computer");
     const Adviser adviser(*match, board.turn());
     for (int i = 0; i < count; ++i) {
-        Play(driver, board, adviser.Choose(*board.board, depth, worst));
+        if (choice == Choice::AtRandom) {
+            const Moves moves = board.board->Clone()->GetLegalMoves(board.turn());
+            if (moves.empty()) throw Failure("there is no move to make");
+            Play(driver, board, moves[driver.random.Range(0, static_cast<int>(moves.size()))]);
+        } else {
+            Play(driver, board, adviser.Choose(*board.board, depth, choice == Choice::Worst));
+        }
         if (!WaitForMove(driver)) return;
     }
     if (toTheEnd) throw Failure("the match is still open after {} moves", count);
 }
 
 void Outplay(Driver& driver, Words& words) {
-    PlayMatch(driver, words, false);
+    PlayMatch(driver, words, Choice::Best);
 }
-DRIVE_COMMAND("outplay [depth N] [moves N]", Outplay);
+DRIVE_COMMAND("outplay [at random] [depth N] [moves N]", Outplay);
 
 void Blunder(Driver& driver, Words& words) {
-    PlayMatch(driver, words, true);
+    PlayMatch(driver, words, Choice::Worst);
 }
 DRIVE_COMMAND("blunder [depth N] [moves N]", Blunder);
 

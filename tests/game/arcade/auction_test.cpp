@@ -196,17 +196,31 @@ TEST_F(AuctionScene, EveryClipHasTheSequencesThatTheTableAsksFor) {
 }
 
 TEST_F(AuctionScene, ThePanelStepsFromNothingThroughWhatCanBeBid) {
+    // Each amount, and whether the raise button shows that it cannot go higher.
     const auto amounts = [this](int min, int max, std::string_view presses) {
         panel.GetBid(min, max, [](int) {});
-        std::string shown;
+        std::string shown = panel.cannotRaise->active() ? "x" : "";
         for (const char press : presses) {
             press == '+' ? panel.OnRaise() : panel.OnLower();
-            shown += std::to_string(panel.amount);
+            shown += std::to_string(panel.amount) + (panel.cannotRaise->active() ? "x" : "");
         }
         return shown;
     };
-    EXPECT_EQ(amounts(3, 5, "++++----"), "34554300");
-    EXPECT_EQ(amounts(4, 2, "+-"), "00");
+    EXPECT_EQ(amounts(3, 5, "++++----"), "345x5x4300");
+    EXPECT_EQ(amounts(4, 2, "+-"), "x0x0x");
+    EXPECT_EQ(amounts(1, 1, "+-"), "1x0");
+}
+
+TEST_F(AuctionScene, EveryGamePlaysByTheScenesValues) {
+    game.cardValues = {12, 13};
+    game.goalPoints = 20;
+    game.initialCoins = 4;
+    game.StartGame();
+    EXPECT_EQ(controller().goalPoints, 20);
+    for (const auto& player : controller().players) EXPECT_EQ(player->coins, 4);
+    std::multiset<int> values;
+    for (const CardPtr& card : controller().deck->cards) values.insert(card->value);
+    EXPECT_EQ(values, (std::multiset<int>{12, 12, 13, 13}));
 }
 
 TEST_F(AuctionScene, NobodyIsShownTakingACardThatAllPassedOn) {

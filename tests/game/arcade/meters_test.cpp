@@ -51,6 +51,23 @@ TEST(TickleMeter, NeitherTakesTapsNorWinsOnceClosedOrSkipped) {
     }
 }
 
+TEST(TickleMeter, TheDrummerIsWonAtAChildsPaceHoweverFastButNotTooSlowly) {
+    constexpr double kLongEnough = 15;  // seconds
+    for (const auto& [tapsASecond, wins] :
+         {std::pair{1.0, false}, {2.0, true}, {3.0, true}, {4.0, true}, {6.0, true}}) {
+        InputScene scene("- include: scenes/goblins/tickle");
+        auto& game = scene.Find<TickleMeter::TickleMeter>();
+        std::vector<int> outcomes;
+        game.onGameOver.Add([&](int outcome) { outcomes.push_back(outcome); });
+        game.StartGame();
+        for (double time = 0; time < kLongEnough && outcomes.empty(); time += 1 / tapsASecond) {
+            scene.Press(PadButton::South);
+            scene.Run(1 / tapsASecond);
+        }
+        EXPECT_EQ(!outcomes.empty(), wins) << tapsASecond << " taps a second";
+    }
+}
+
 TEST(TapMeter, FallsSilentAndDeafHoweverItEnds) {
     using Game = TapMeter::TapMeter;
     const std::vector<void (*)(Game&)> endings{[](Game& game) { game.CloseGame(); }, [](Game& game) { game.Skip(); },

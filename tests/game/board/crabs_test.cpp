@@ -5,6 +5,7 @@
 #include "game/boardgame/scene/game_board.h"
 #include "game/minigames/board/crabs/crab_board.h"
 #include "game/minigames/board/crabs/crab_minigame.h"
+#include "platform/math/random.h"
 #include "tests/support/test_scene.h"
 
 namespace Vesk::MiniGames::Crabs {
@@ -126,6 +127,45 @@ TEST_F(CrabMatch, APlayerWhoLooksTwoMovesAheadCanWinFromTheStart) {
         wins += board->state->over && board->state->winner == 0;
     }
     EXPECT_GE(wins, kMatches / 6);
+}
+
+/// Plays a match from the scene's start against the computer at its first depth: the human's side one move ahead
+/// (the best score after its own move), or at random. The winner, or -1 when nobody has won after many moves.
+int PlayMatch(const Board& start, int depth, bool atRandom, Random& random) {
+    constexpr int kLongestMatch = 150;
+    const auto board = start.Clone();
+    board->state->gameId = random.Range(0, INT_MAX);
+    board->state->legalMoves.reset();
+    while (!board->state->over && board->state->step < kLongestMatch) {
+        const bool human = board->currentPlayer() == 0;
+        const Moves moves = board->GetLegalMoves(board->currentPlayer());
+        if (human && atRandom) {
+            board->DoAction(moves.at(random.Range(0, static_cast<int>(moves.size()))));
+        } else {
+            board->DoAction(AI::MiniMaxMoveMaker(human ? 1 : depth).Search(*board).value());
+        }
+    }
+    return board->state->over ? board->state->winner : -1;
+}
+
+TEST_F(CrabMatch, AChildWhoLooksOneMoveAheadSoonWinsAndOneWhoMovesAtRandomDoesNot) {
+    constexpr int kSeeds = 10;
+    constexpr int kMatches = 3;
+    int soonWon = 0;
+    int wonAtRandom = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Random random(static_cast<std::uint64_t>(seed));
+        bool won = false;
+        bool luckyWin = false;
+        for (int match = 0; match < kMatches; ++match) {
+            won = won || PlayMatch(*game.boardGame->board, game.depth, false, random) == 0;
+            luckyWin = luckyWin || PlayMatch(*game.boardGame->board, game.depth, true, random) == 0;
+        }
+        soonWon += won;
+        wonAtRandom += luckyWin;
+    }
+    EXPECT_GE(soonWon, 8) << "of " << kSeeds << " children who look one move ahead, within " << kMatches << " matches";
+    EXPECT_LE(wonAtRandom, 1) << "of " << kSeeds << " who move at random";
 }
 
 }  // namespace

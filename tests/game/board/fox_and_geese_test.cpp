@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/boardgame/ai/monte_carlo_move_maker.h"
 #include "game/boardgame/pieces/fox_and_goose.h"
 #include "game/boardgame/scene/game_board.h"
 #include "game/minigames/board/fox_and_geese/fox_game_controller.h"
 #include "game/minigames/board/fox_and_geese/min_max_geese_move_maker.h"
 #include "platform/animation/animator.h"
+#include "platform/math/random.h"
 #include "tests/support/test_scene.h"
 
 namespace Vesk::MiniGames::FoxAndGeese {
@@ -125,6 +127,48 @@ TEST_F(FoxMatch, AFoxWithNoWayDownEndsHisWalkWhereHeIs) {
     game.WaitAndPlay();
     ASSERT_TRUE(scene.RunUntil([this] { return !outcomes.empty(); }));
     EXPECT_EQ(outcomes, std::vector{kFoxPlayer});
+}
+
+/// A match from the scene's start against the computer's fox: the geese one move ahead (the best score after their own
+/// move), or at random. Whether the geese won.
+bool GeeseWin(const Board& start, bool atRandom, Platform::Random& random) {
+    constexpr int kLongestMatch = 200;
+    const auto board = start.Clone();
+    board->state->gameId = random.Range(0, INT_MAX);
+    board->state->legalMoves.reset();
+    while (!board->state->over && board->state->step < kLongestMatch) {
+        std::optional<BoardAction> move;
+        if (board->currentPlayer() == kFoxPlayer) {
+            move = AI::MonteCarlo::MonteCarloMoveMaker(kFoxPlayer).Search(*board, random.Range(0, INT_MAX));
+        } else if (atRandom) {
+            const Moves moves = board->GetLegalMoves(kGeesePlayer);
+            move = moves.at(random.Range(0, static_cast<int>(moves.size())));
+        } else {
+            move = MinMaxGeeseMoveMaker(1).Search(*board);
+        }
+        board->DoAction(move.value());
+    }
+    return board->state->over && board->state->winner == kGeesePlayer;
+}
+
+TEST_F(FoxMatch, AChildWhoLooksOneMoveAheadSoonCornersTheFoxAndOneWhoMovesAtRandomSeldomDoes) {
+    constexpr int kSeeds = 10;
+    constexpr int kMatches = 3;
+    int soonWon = 0;
+    int wonAtRandom = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        Platform::Random random(static_cast<std::uint64_t>(seed));
+        bool won = false;
+        bool luckyWin = false;
+        for (int match = 0; match < kMatches; ++match) {
+            won = won || GeeseWin(board(), false, random);
+            luckyWin = luckyWin || GeeseWin(board(), true, random);
+        }
+        soonWon += won;
+        wonAtRandom += luckyWin;
+    }
+    EXPECT_GE(soonWon, 8) << "of " << kSeeds << " children who look one move ahead, within " << kMatches << " matches";
+    EXPECT_LE(wonAtRandom, 3) << "of " << kSeeds << " who move at random";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/boardgame/controls/game_pad_select_control.h"
 #include "game/minigames/board/crystal_cave/dragon_gamepad_controls.h"
+#include "platform/render/camera.h"
 #include "tests/game/boardgame/board_scene.h"
 
 namespace Vesk::MiniGames::GraphGame {
@@ -74,6 +75,51 @@ TEST(PointerControls, ATapOnAPieceLeavesItsMovesForATapOnOneOfThem) {
     plain.board.GlowLegalMoveSlots();
     plain.Drag({0, 1}, {0, 1});
     EXPECT_EQ(plain.Square(), Int3(0, 1, 0));
+}
+
+TEST(PointerControls, ASlideCanGoOnSquareBySquareAndOneThatIsRefusedShakesThePiece) {
+    // Slides the finger slowly from one place to the other, in squares, and says how far the picture strayed from its
+    // place on the way.
+    const auto slide = [](BoardScene& scene, Vec2 from, Vec2 to) {
+        const auto onScreen = [&](Vec2 place) {
+            return Vec2(Camera::main()->WorldToScreenPoint(scene.board.node().TransformPoint(Vec3(place, 0))));
+        };
+        const Node& picture = *scene.piece().go;
+        const Vec3 rest = picture.localPosition();
+        float strayed = 0;
+        scene.SetFinger(onScreen(from), true);
+        scene.Frames();
+        for (float t = 0; t <= 1; t += 0.05f) {
+            SimulatedInput::MoveFinger(onScreen(from + (to - from) * t));
+            for (int frame = 0; frame < 6; ++frame) {
+                scene.Frames();
+                strayed = std::max(strayed, glm::length(picture.localPosition() - rest));
+            }
+        }
+        scene.SetFinger(onScreen(to), false);
+        scene.Run(1);
+        EXPECT_EQ(picture.localPosition(), rest) << "it is back in its place";
+        return strayed;
+    };
+    struct Case {
+        const char* control;
+        const char* rows;
+        Vec2 to;
+        Int3 square;
+        bool shakes;
+    };
+    for (const auto& [control, rows, to, square, shakes] : {
+             Case{"MouseSlideControl: {}", "a . . .", {2.4f, 0}, {1, 0, 0}, false},
+             Case{"MouseSlideControl: {moveAlong: true}", "a . . .", {2.4f, 0}, {2, 0, 0}, false},
+             Case{"MouseSlideControl: {moveAlong: true}", "a . b .", {2.4f, 0}, {1, 0, 0}, true},
+             Case{"MouseSlideControl: {}", "a b . .", {1.4f, 0}, {0, 0, 0}, true},
+             Case{"MouseSlideControl: {}", "a b . .", {0.05f, 0}, {0, 0, 0}, false},
+         }) {
+        BoardScene scene(rows, With(control));
+        const float strayed = slide(scene, {0, 0}, to);
+        EXPECT_EQ(scene.Square(), square) << control << " over " << rows;
+        EXPECT_EQ(strayed > 0.02f, shakes) << control << " over " << rows << ": " << strayed;
+    }
 }
 
 TEST(StickControls, RepeatEveryHalfSecondAndSteerOnlyTheirOwnSidesPiece) {

@@ -36,6 +36,9 @@ void AuctionMiniGame::Describe(Type<AuctionMiniGame>& type) {
         .Field("fader", &AuctionMiniGame::fader)
         .Field("infoButton", &AuctionMiniGame::infoButton)
         .Field("tutorialAudio", &AuctionMiniGame::tutorialAudio)
+        .Field("cardValues", &AuctionMiniGame::cardValues)
+        .Field("goalPoints", &AuctionMiniGame::goalPoints)
+        .Field("initialCoins", &AuctionMiniGame::initialCoins)
         .Operation("OnInfoClick", &AuctionMiniGame::OnInfoClick)
         .Operation("OnUseClick", &AuctionMiniGame::OnUseClick)
         .Operation("ShowInfoHint", &AuctionMiniGame::ShowInfoHint)
@@ -51,6 +54,9 @@ Wait AuctionMiniGame::WaitForTutorial() const {
 void AuctionMiniGame::StartGame() {
     for (const auto& card : cardRenderers) card->miniGame = this;
     auctionController = std::make_shared<AuctionController>();
+    auctionController->cardValues = cardValues;
+    auctionController->goalPoints = goalPoints;
+    auctionController->initialCoins = initialCoins;
     auctionController->CreateGame();
     MiniGame::StartGame();
     auctionController->onEndRound.AddOnce(this, &AuctionMiniGame::OnEndRound);

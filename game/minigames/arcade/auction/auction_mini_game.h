@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/mini_game.h"
+#include "game/minigames/arcade/auction/model/deck.h"
 #include "game/minigames/arcade/auction/win_screen.h"
 
 namespace Tarnwick::HUD {
@@ -24,6 +25,10 @@ public:
     Ref<Tarnwick::UI::Fader> fader;            ///< behind the tutorial
     Ref<Tarnwick::HUD::HudButton> infoButton;  ///< The HUD's, unless given.
     Ref<SoundEmitter> tutorialAudio;           ///< optional
+    /// Every game's rules: the deck holds a red and a black card of each value.
+    std::vector<int> cardValues = Deck::DefaultSourceCards();
+    int goalPoints = 30;
+    int initialCoins = 10;
 
     bool showedTutorial = false;
     bool showingTutorial = false;

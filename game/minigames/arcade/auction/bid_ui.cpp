@@ -15,6 +15,7 @@ void BidUI::Describe(Type<BidUI>& type) {
     type.Field("miniGame", &BidUI::miniGame)
         .Field("xText", &BidUI::xText)
         .Field("amountText", &BidUI::amountText)
+        .Field("cannotRaise", &BidUI::cannotRaise)
         .Field("placeBidAudio", &BidUI::placeBidAudio)
         .Field("passAudio", &BidUI::passAudio)
         .Field("raiseAudio", &BidUI::raiseAudio)
@@ -38,6 +39,7 @@ void BidUI::ShowAmount(int value) {
     xText->SetActive(amount == 0);
     amountText->setEnabled(amount != 0);
     amountText->text = std::to_string(amount);
+    if (cannotRaise) cannotRaise->SetActive(!canRaise());
 }
 
 void BidUI::OnRaise() {

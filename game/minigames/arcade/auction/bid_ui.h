@@ -14,6 +14,9 @@ public:
     Ref<AuctionMiniGame> miniGame;
     Ref<Node> xText;  ///< Shown in place of a 0.
     Ref<Label> amountText;
+    /// Optional: shown on the raise button while the amount cannot go up, as when the boy has too few coins to beat
+    /// the highest stake.
+    Ref<Node> cannotRaise;
     /// All optional.
     Ref<SoundEmitter> placeBidAudio;
     Ref<SoundEmitter> passAudio;
@@ -34,6 +37,7 @@ public:
     void OnLower();
     void OnDo();
     void OnPass();
+    bool canRaise() const { return min <= max && amount < max; }
 
 private:
     void ShowAmount(int value);

@@ -22,7 +22,7 @@ Player& AuctionController::GetBidWinner() const {
 }
 
 void AuctionController::CreateGame() {
-    deck.emplace();
+    deck.emplace(cardValues);
     round = 0;
     players.clear();
     for (int seat = 0; seat < std::ssize(kSeatNames); ++seat) {
@@ -35,13 +35,13 @@ void AuctionController::CreateGame() {
 
 void AuctionController::NewGame() {
     onNewGame();
-    deck.emplace();
+    deck.emplace(cardValues);
     StageCard();
     currentPlayer().YourTurn(true);
 }
 
 void AuctionController::StageCard() {
-    if (deck->cards.empty()) deck.emplace();  // after many rounds that nobody wanted
+    if (deck->cards.empty()) deck.emplace(cardValues);  // after many rounds that nobody wanted
     stageCard = deck->GetCard();
     onStageCard(stageCard);
 }

@@ -27,6 +27,7 @@ public:
 
     std::optional<Deck> deck;
     std::vector<std::unique_ptr<Player>> players;
+    std::vector<int> cardValues = Deck::DefaultSourceCards();  ///< Each a red and a black card.
     int goalPoints = 30;
     int initialCoins = 10;
     int round = 0;

@@ -5,7 +5,7 @@
 
 namespace Vesk::MiniGames::Auction {
 
-Deck::Deck() {
+Deck::Deck(std::vector<int> values) : sourceCards(std::move(values)) {
     for (const int value : sourceCards) {
         cards.push_back(std::make_shared<Card>(value, Card::Sign::Red));
         cards.push_back(std::make_shared<Card>(value, Card::Sign::Black));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <deque>
+#include <vector>
 
 #include "game/minigames/arcade/auction/forward.h"
 
@@ -25,9 +25,12 @@ struct Card {
 /// A red and a black card of every value, shuffled.
 class Deck {
 public:
-    static constexpr std::array sourceCards{5, 6, 7, 8, 9, 10, 11, 12, 13};
+    /// The values of a full deck.
+    static std::vector<int> DefaultSourceCards() { return {5, 6, 7, 8, 9, 10, 11, 12, 13}; }
 
-    Deck();
+    explicit Deck(std::vector<int> values = DefaultSourceCards());
+
+    std::vector<int> sourceCards;
 
     std::deque<CardPtr> cards;
 
