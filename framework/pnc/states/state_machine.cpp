@@ -233,7 +233,7 @@ void StateMachine::OnHotspotClick(Hotspot& hotspot) {
     Log::Info("Click {} State: {}", hotspot.name(), state.name());
     if (state.blockAllInteractions) {
         Feedback(&ClicksEmitter::Bad, hotspot);
-        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::wall()};
+        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::Moment::Now()};
     } else if (state.interacting()) {
         Log::Info("Click {} State: {}  while interacting", hotspot.name(), state.name());
     } else if (state.OnHotspotClick(hotspot)) {

@@ -22,7 +22,7 @@ public:
     /// A tap that came while the state was blocking, kept for the state that follows.
     struct PendingClick {
         Vec3 mousePosition;
-        Time::Date time;
+        Time::Moment time;
     };
 
     static void Describe(Type<StateMachine>& type);
