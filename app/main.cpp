@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <map>
 #include <string>
@@ -10,6 +11,21 @@
 #include "platform/scene/scenes.h"
 
 using namespace Platform;
+
+namespace {
+
+/// A closed terminal, or a desktop's session that ends, asks the game to quit as a shutdown does. A hang-up that was
+/// to be ignored, as under nohup, still is.
+void QuitOnHangUp() {
+    struct sigaction action{};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action = {};
+    action.sa_handler = [](int) { std::raise(SIGTERM); };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     constexpr int kBootScene = 0;
@@ -30,6 +46,11 @@ int main(int argc, char** argv) try {
     commandLine.set_version_flag("--version", "Vesk " + Application::version());
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetConsoleLevel(levels.at(level));
+    if (options.dataDir.empty()) {
+        Log::Error("There is no home folder to keep the game's progress in: name a folder with --data-dir DIR");
+        return EXIT_FAILURE;
+    }
+    QuitOnHangUp();
 
     Engine engine(options);
     const auto boot = Scenes::Load(kBootScene);

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include <malloc.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/assets/content.h"
 #include "platform/core/application.h"
@@ -78,10 +80,23 @@ struct Engine::State {
 Engine::State* Engine::current = nullptr;
 
 std::filesystem::path EngineOptions::DefaultDataDir() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return std::filesystem::path(data) / "vesk";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/vesk";
+    // A relative folder is ignored, as it would lead somewhere else each time the game is started from elsewhere.
+    const auto absolute = [](const char* folder) { return folder && std::filesystem::path(folder).is_absolute(); };
+    if (const char* data = std::getenv("XDG_DATA_HOME"); absolute(data)) return std::filesystem::path(data) / "vesk";
+    std::filesystem::path home;
+    if (const char* set = std::getenv("HOME"); absolute(set)) {
+        home = set;
+    } else {
+        // As the login would have set it.
+        std::array<char, 4096> buffer{};
+        passwd entry{};
+        passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            absolute(found->pw_dir)) {
+            home = found->pw_dir;
+        }
+    }
+    return home.empty() ? home : home / ".local/share/vesk";
 }
 
 Engine::Engine(EngineOptions options) : state(std::make_unique<State>()) {
@@ -104,6 +119,11 @@ Engine::Engine(EngineOptions options) : state(std::make_unique<State>()) {
         Get<RoutineScheduler>();
         Get<Lifecycle>();
         for (const auto create : EagerServices()) create();
+    } catch (const std::exception& error) {
+        // The caller says why on the console; the log, about to close, must have it too, or it would be left empty.
+        Log::WriteToFile(Log::Level::Error, error.what());
+        Shutdown();
+        throw;
     } catch (...) {
         Shutdown();
         throw;
@@ -177,6 +197,11 @@ bool Engine::exists() {
 const EngineOptions& Engine::options() {
     if (!current) throw std::logic_error("no engine is running");
     return current->options;
+}
+
+Files::FolderHold* Engine::dataFolder() {
+    if (!current) throw std::logic_error("no engine is running");
+    return current->dataFolder ? &*current->dataFolder : nullptr;
 }
 
 Event<>& Engine::on(Phase phase) {

@@ -9,6 +9,10 @@
 
 namespace Platform {
 
+namespace Files {
+class FolderHold;
+}
+
 struct EngineOptions {
     /// The defaults are the game's own, found beside this program in its build folder or where it is installed.
     std::filesystem::path contentDir = DefaultContentDir();
@@ -32,7 +36,8 @@ struct EngineOptions {
 
     static std::filesystem::path DefaultContentDir();
     static std::filesystem::path DefaultBakedDir();
-    /// The game's folder under the user's XDG data folder.
+    /// The game's folder under the user's XDG data folder, or under their home folder's `.local/share`. Empty when
+    /// neither is known.
     static std::filesystem::path DefaultDataDir();
 };
 
@@ -60,7 +65,7 @@ enum class Phase {
 /// One run of the engine: its clocks, scenes and services. There is one at a time, and it leaves nothing behind.
 class Engine {
 public:
-    /// Throws when the content or a service cannot be had.
+    /// Throws when the content or a service cannot be had. The reason is also in the log file, when there is one.
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -72,6 +77,8 @@ public:
 
     static bool exists();
     static const EngineOptions& options();
+    /// The hold on the data folder; null without one.
+    static Files::FolderHold* dataFolder();
     static Event<>& on(Phase phase);
 
     /// This run's one `T`, made on first use and destroyed after the scenes, latest first. It is the home of whatever

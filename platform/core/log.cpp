@@ -1,11 +1,17 @@
 #include "platform/core/log.h"
 
+#include <cerrno>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform::Log {
 namespace {
@@ -19,6 +25,63 @@ spdlog::level::level_enum ToLibrary(Level level) {
     return spdlog::level::err;
 }
 
+/// Writes each line as it comes, with nothing kept back, so that a run that is killed or hung up on loses none.
+class FileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    explicit FileSink(int number) : number(number) {}
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+    ~FileSink() override { close(number); }
+
+    /// Whether the file is still the one at `file`, and not deleted or moved away.
+    bool IsAt(const std::filesystem::path& file) const {
+        struct stat open{};
+        struct stat there{};
+        return fstat(number, &open) == 0 && stat(file.c_str(), &there) == 0 && open.st_dev == there.st_dev &&
+               open.st_ino == there.st_ino;
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        std::string_view rest(line.data(), line.size());
+        while (!rest.empty()) {
+            const ssize_t written = write(number, rest.data(), rest.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return;  // A full disk is reported by the saves, once.
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    void flush_() override {}
+
+private:
+    int number;
+};
+
+/// Opens the log to add to it, after emptying it when `afresh`. Anything but a plain file is refused: a named pipe,
+/// say, would hold the game until something read it, and so is opened without waiting and let go.
+int OpenFile(const std::filesystem::path& file, bool afresh) {
+    const auto refuse = [&file] { return std::runtime_error(file.string() + " is not a plain file"); };
+    struct stat status{};
+    if (stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) throw refuse();
+    constexpr mode_t kReadWrite = 0666;
+    const int number =
+        open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kReadWrite);
+    if (number < 0) throw std::system_error(errno, std::generic_category(), file.string());
+    if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(number);
+        throw refuse();
+    }
+    if (afresh && ftruncate(number, 0) != 0) {
+        const int error = errno;
+        close(number);
+        throw std::system_error(error, std::generic_category(), file.string());
+    }
+    fcntl(number, F_SETFL, O_APPEND);
+    return number;
+}
+
 struct Outputs {
     Outputs() {
         console.set_pattern("%l: %v");
@@ -28,6 +91,8 @@ struct Outputs {
     std::recursive_mutex mutex;
     spdlog::logger console{"console", std::make_shared<spdlog::sinks::stderr_sink_st>()};
     std::unique_ptr<spdlog::logger> file;
+    std::filesystem::path path;
+    std::shared_ptr<FileSink> sink;
     std::vector<const Listener::Handler*> listeners;
 };
 
@@ -45,6 +110,21 @@ void KeepPrevious(const std::filesystem::path& file) {
     std::filesystem::rename(file, previous, error);
 }
 
+/// Starts writing to `file`, or says on the console why it cannot.
+void Open(const std::filesystem::path& file, bool afresh) {
+    Outputs& out = outputs();
+    out.file.reset();
+    out.sink.reset();
+    try {
+        out.sink = std::make_shared<FileSink>(OpenFile(file, afresh));
+        out.file = std::make_unique<spdlog::logger>("file", out.sink);
+        out.file->set_pattern("%T.%e %l: %v");
+    } catch (const std::runtime_error& error) {
+        out.sink.reset();
+        Warning("There will be no log file: {}", error.what());
+    }
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view message) {
@@ -52,6 +132,11 @@ void Write(Level level, std::string_view message) {
     outputs().console.log(ToLibrary(level), message);
     if (outputs().file) outputs().file->log(ToLibrary(level), message);
     for (const auto* listener : outputs().listeners) (*listener)(level, message);
+}
+
+void WriteToFile(Level level, std::string_view message) {
+    const std::scoped_lock lock(outputs().mutex);
+    if (outputs().file) outputs().file->log(ToLibrary(level), message);
 }
 
 void SetConsoleLevel(Level level) {
@@ -62,19 +147,18 @@ void SetConsoleLevel(Level level) {
 void SetFile(const std::filesystem::path& file) {
     const std::scoped_lock lock(outputs().mutex);
     outputs().file.reset();
+    outputs().sink.reset();
+    outputs().path = file;
     if (file.empty()) return;
     KeepPrevious(file);
-    try {
-        constexpr bool kTruncate = true;
-        auto logger = std::make_unique<spdlog::logger>(
-            "file", std::make_shared<spdlog::sinks::basic_file_sink_st>(file.string(), kTruncate));
-        logger->set_pattern("%T.%e %l: %v");
-        logger->flush_on(spdlog::level::warn);
-        logger->set_error_handler([](const std::string&) {});  // A full disk is reported by the saves, once.
-        outputs().file = std::move(logger);
-    } catch (const spdlog::spdlog_ex& error) {
-        Warning("There will be no log file: {}", error.what());
-    }
+    Open(file, true);
+}
+
+void KeepFile() {
+    const std::scoped_lock lock(outputs().mutex);
+    Outputs& out = outputs();
+    if (out.path.empty() || (out.sink && out.sink->IsAt(out.path))) return;
+    Open(out.path, false);
 }
 
 Listener::Listener(Handler handler) : handler(std::move(handler)) {

@@ -12,6 +12,8 @@ namespace Platform::Log {
 enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
+/// To the log file alone, for what the caller is about to tell the user itself.
+void WriteToFile(Level level, std::string_view message);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -30,8 +32,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// The least level that is printed; warnings by default. The log file gets every line.
 void SetConsoleLevel(Level level);
-/// Starts the file afresh. The one it replaces is kept as NAME.previous.log, unless it is empty.
+/// Starts the file afresh. The one it replaces is kept as NAME.previous.log, unless it is empty. Anything there that
+/// is not a plain file, such as a named pipe, is left alone, and the log goes to the console alone.
 void SetFile(const std::filesystem::path& file);
+/// Begins the file again where it was, when it has been deleted or moved away since.
+void KeepFile();
 
 /// Hears every line for as long as it lives. It is called on the thread that logs, one call at a time.
 class Listener {

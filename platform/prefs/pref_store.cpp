@@ -21,21 +21,25 @@ constexpr auto kRetryTime = std::chrono::seconds(3);
 constexpr std::uintmax_t kLargestFile = std::uintmax_t{4} << 20;
 /// Of the files set aside, the newest ones are kept.
 constexpr std::size_t kKeptAside = 3;
-
-bool Exists(const std::filesystem::path& file) {
-    std::error_code ignored;
-    return std::filesystem::exists(file, ignored);
-}
+/// How often the writer looks whether its folder is still there, when it has nothing to write.
+constexpr auto kLookTime = std::chrono::seconds(1);
 
 }  // namespace
 
-PrefStore::PrefStore() : PrefStore(Engine::options().dataDir) {}
+PrefStore::PrefStore() : PrefStore(Engine::options().dataDir, Engine::dataFolder()) {}
 
-PrefStore::PrefStore(const std::filesystem::path& folder) {
+PrefStore::PrefStore(const std::filesystem::path& folder, Files::FolderHold* hold, Reader read) : hold(hold) {
     if (folder.empty()) return;
     file = folder / "prefs.json";
     spare = folder / "prefs.spare.json";
-    if (!LoadFrom(file) && LoadFrom(spare)) NoteChange();
+    const Found found = LoadFrom(file, read);
+    if (found != Found::Values) {
+        const Found spared = LoadFrom(spare, read);
+        if (spared == Found::Values) NoteChange();
+        if (spared == Found::Unreadable) mayWrite = false;
+    }
+    if (found == Found::Unreadable) mayWrite = false;
+    failing_ = !mayWrite;  // and the sign that says so shows
     if (mayWrite) writer = std::thread(&PrefStore::WriteChanges, this);
 }
 
@@ -80,19 +84,32 @@ void PrefStore::Flush() {
     urgent = false;
 }
 
-bool PrefStore::LoadFrom(const std::filesystem::path& source) {
-    if (!Exists(source)) return false;
+PrefStore::Found PrefStore::LoadFrom(const std::filesystem::path& source, Reader read) {
+    std::error_code error;
+    const auto status = std::filesystem::status(source, error);
+    if (status.type() == std::filesystem::file_type::not_found) return Found::Nothing;
+    // A file that cannot be read, say for want of permission, may hold the player's whole progress.
+    const bool plain = std::filesystem::is_regular_file(status);
+    const std::uintmax_t size = plain ? std::filesystem::file_size(source, error) : 0;
+    std::string text;
     try {
-        if (std::filesystem::file_size(source) > kLargestFile) {
-            throw std::runtime_error(fmt::format("it is over {} MB", kLargestFile >> 20));
-        }
-        Json stored = Json::Parse(Files::Read(source));
+        if (error) throw std::filesystem::filesystem_error("cannot be looked at", source, error);
+        if (plain && size <= kLargestFile) text = read(source);
+    } catch (const std::runtime_error& failure) {
+        Log::Error("{} cannot be read, so nothing will be saved until the game starts again: {}", source.string(),
+                   failure.what());
+        return Found::Unreadable;
+    }
+    try {
+        if (!plain) throw std::runtime_error("it is not a plain file");
+        if (size > kLargestFile) throw std::runtime_error(fmt::format("it is over {} MB", kLargestFile >> 20));
+        Json stored = Json::Parse(text);
         if (!stored.isMap()) throw JsonError("it holds no preferences");
         values = std::move(stored);
-        return true;
-    } catch (const std::runtime_error& error) {
-        SetAside(source, error.what());
-        return false;
+        return Found::Values;
+    } catch (const std::runtime_error& failure) {
+        SetAside(source, failure.what());
+        return Found::Damage;
     }
 }
 
@@ -137,10 +154,14 @@ void PrefStore::WriteChanges() {
     std::unique_lock lock(mutex);
     const auto pending = [this] { return closing || changesTried != changes; };
     while (true) {
-        if (!failing_) {
+        if (failing_) {
+            // Nothing new, but the same values are tried again.
+            if (!signal.wait_for(lock, kRetryTime, pending)) ++changes;
+        } else if (hold) {
+            // A folder that has gone is written anew where it was.
+            if (!signal.wait_for(lock, kLookTime, pending) && hold->moved()) ++changes;
+        } else {
             signal.wait(lock, pending);
-        } else if (!signal.wait_for(lock, kRetryTime, pending)) {
-            ++changes;  // nothing new, but the same values are tried again
         }
         if (closing) return;
         signal.wait_for(lock, kGatherTime, [this] { return urgent; });
@@ -155,8 +176,25 @@ void PrefStore::WriteChanges() {
     }
 }
 
+/// A folder that was deleted under the game, or moved away, is made again. Another copy may have made it first.
+void PrefStore::KeepFolder() {
+    if (!hold) return;
+    switch (hold->Keep()) {
+        case Files::FolderHold::State::Held: return;
+        case Files::FolderHold::State::TakenAgain:
+            Log::KeepFile();
+            Log::Warning("{} went away while the game ran, and is made again", hold->folder().string());
+            return;
+        case Files::FolderHold::State::Lost:
+            throw std::runtime_error(
+                fmt::format("{} went away while the game ran, and another copy uses the one in its place",
+                            hold->folder().string()));
+    }
+}
+
 void PrefStore::Write(const Json& snapshot) {
     try {
+        KeepFolder();
         const std::string text = snapshot.Dump();
         Files::Replace(file, text);
         Files::Replace(spare, text);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/core/files.h"
 #include "platform/core/json.h"
 
 namespace Platform {
@@ -14,10 +15,15 @@ namespace Platform {
 /// The values behind `Prefs`, and the thread that keeps their file and its spare copy up to date.
 class PrefStore {
 public:
+    using Reader = std::string (*)(const std::filesystem::path&);
+
     /// In the engine's data folder.
     PrefStore();
-    /// With no folder, nothing is read or written.
-    explicit PrefStore(const std::filesystem::path& folder);
+    /// With no folder, nothing is read or written. With a hold on the folder, nothing is written there while another
+    /// program holds it, and a folder that has gone is made again and written anew. A file that cannot be read is
+    /// not written over: nothing is saved in this run.
+    explicit PrefStore(const std::filesystem::path& folder, Files::FolderHold* hold = nullptr,
+                       Reader read = Files::Read);
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
     ~PrefStore();
@@ -28,20 +34,25 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
     void Flush();
-    /// Whether the last write failed: changes are then kept in memory, and tried again every few seconds.
+    /// Whether the last write failed: changes are then kept in memory, and tried again every few seconds. Also true
+    /// for the whole run when nothing may be written.
     bool failing() const { return failing_; }
 
 private:
-    bool LoadFrom(const std::filesystem::path& source);
+    enum class Found { Nothing, Values, Damage, Unreadable };
+
+    Found LoadFrom(const std::filesystem::path& source, Reader read);
     void SetAside(const std::filesystem::path& damaged, std::string_view reason);
     void NoteChange();
     void WriteChanges();
     void Write(const Json& snapshot);
+    void KeepFolder();
 
+    Files::FolderHold* hold;
     std::filesystem::path file;
     std::filesystem::path spare;
     bool mayWrite = true;
-    std::atomic<bool> failing_ = false;                  // written by the writer alone
+    std::atomic<bool> failing_ = false;                  // written by the writer alone, once it runs
     std::chrono::steady_clock::time_point failingSince;  // the writer's own
 
     std::mutex mutex;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 /// The three clocks. The scaled and the unscaled one count seconds since the start and stand still within a frame.
 namespace Platform::Time {
@@ -37,6 +38,24 @@ struct Date {
 Date wall();
 /// Wall-clock seconds since `date`; negative when it lies ahead.
 double SecondsSince(Date date);
+
+/// A moment on the unscaled clock, which runs with the steady clock of the system and goes on while the game is
+/// paused. Spans are measured in these: the wall clock may be set back, or move an hour with the season. The default
+/// lies before every other moment.
+struct Moment {
+    double seconds = -std::numeric_limits<double>::infinity();
+
+    static Moment Now() { return {unscaledNow()}; }
+    /// After every other moment.
+    static constexpr Moment Never() { return {std::numeric_limits<double>::infinity()}; }
+
+    auto operator<=>(const Moment&) const = default;
+};
+
+/// Seconds since `moment`; negative when it lies ahead, and infinite since the default.
+inline double SecondsSince(Moment moment) {
+    return Moment::Now().seconds - moment.seconds;
+}
 
 /// The state behind the functions above. The engine advances it; tests may set the date.
 class Clocks {

@@ -13,6 +13,7 @@
 #include "platform/input/simulated_input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/material.h"
+#include "platform/time/time.h"
 #include "platform/ui/widgets/button.h"
 #include "tests/support/test_scene.h"
 
@@ -96,6 +97,18 @@ TEST_F(Boot, NothingPausesTheGameWhileTheCoverIsUp) {
     Application::current().setPaused(false);
     Application::current().setPaused(true);
     EXPECT_EQ(Time::scale(), 0);
+}
+
+TEST_F(Boot, EscapeOnTheMenuQuitsAfterTheWallClockIsSetBack) {
+    ASSERT_TRUE(CoverLifts());
+    game.Run(1);
+    Engine::Get<Time::Clocks>().simulatedDate.ticks -= std::chrono::hours(1);  // as in autumn, at three
+    game.Run(2);
+    SimulatedInput::SetKey(Key::Escape, true);
+    game.Frames(2);
+    SimulatedInput::SetKey(Key::Escape, false);
+    game.Frames(2);
+    EXPECT_TRUE(Application::current().quitting());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -106,8 +107,8 @@ std::map<std::string, std::string> Contents(const TempDir& folder) {
     return contents;
 }
 
-/// Saves, says so through `ready`, and plays on, on the folder.
-[[noreturn]] void PlayAsTheFirstCopy(const TempDir& folder, int ready) {
+/// Saves, says so through `ready`, and plays on, on the folder; saving again ten times a second when `saving`.
+[[noreturn]] void PlayAsTheFirstCopy(const TempDir& folder, int ready, bool saving) {
     EngineOptions options = TestScene::Options();
     options.dataDir = folder.path();
     Engine engine(options);
@@ -115,8 +116,9 @@ std::map<std::string, std::string> Contents(const TempDir& folder) {
     Prefs::Flush();
     Log::Warning("the first copy plays");  // so that its log is not empty
     static_cast<void>(write(ready, "!", 1));
-    while (true) {
+    for (int frame = 0;; ++frame) {
         engine.Frame();
+        if (saving && frame % 10 == 0) Prefs::SetInt("frame", frame);
         std::this_thread::sleep_for(milliseconds(10));
     }
 }
@@ -131,7 +133,8 @@ std::array<int, 2> Pipe() {
 /// A copy of the game that has saved, and plays on, on the folder until this goes.
 class Copy {
 public:
-    explicit Copy(const TempDir& folder) : ends(Pipe()), game([&] { PlayAsTheFirstCopy(folder, ends[1]); }) {
+    explicit Copy(const TempDir& folder, bool saving = false)
+        : ends(Pipe()), game([&] { PlayAsTheFirstCopy(folder, ends[1], saving); }) {
         close(ends[1]);
         char ready = 0;
         static_cast<void>(read(ends[0], &ready, 1));
@@ -168,6 +171,63 @@ TEST(TwoCopies, OnOneDataFolderTheSecondRefusesAndWritesNothing) {
         return options;
     }());
     EXPECT_EQ(Prefs::GetString("save"), "the first copy's");
+}
+
+EngineOptions OnTheFolder(const TempDir& folder) {
+    EngineOptions options = TestScene::Options();
+    options.dataDir = folder.path();
+    return options;
+}
+
+std::string Stored(const TempDir& folder, std::string_view key) {
+    const Json stored = Json::Parse(Files::Read(folder.path() / "prefs.json"));
+    const Json* value = stored.Find(key);
+    return value ? value->Dump() : "";
+}
+
+TEST(TwoCopies, AFolderDeletedUnderTheFirstIsMadeAgainByItAndTheSecondStillRefuses) {
+    const TempDir folder;
+    const Copy first(folder);
+    std::filesystem::remove_all(folder.path());
+    const auto deleted = steady_clock::now();
+    const auto prefs = folder.path() / "prefs.json";
+    while (!exists(prefs) && steady_clock::now() - deleted < seconds(10)) std::this_thread::sleep_for(milliseconds(20));
+    ASSERT_TRUE(exists(prefs)) << "the first copy has not made the folder again";
+    EXPECT_EQ(Stored(folder, "save"), R"("the first copy's")");
+    EXPECT_THAT(Files::Read(folder.path() / "vesk.log"), testing::HasSubstr("went away while the game ran"));
+    try {
+        const Engine second(OnTheFolder(folder));
+        ADD_FAILURE() << "a second copy started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("is in use by another copy"));
+    }
+    EXPECT_EQ(Stored(folder, "save"), R"("the first copy's")");
+}
+
+TEST(TwoCopies, AFolderDeletedUnderTheFirstAndTakenByASecondIsNotWrittenByTheFirst) {
+    const TempDir folder;
+    const Copy first(folder, true);
+    std::optional<Engine> second;
+    // The first copy looks for its folder every second or so, and might make it again before the second starts.
+    for (int attempt = 0; attempt < 5 && !second; ++attempt) {
+        std::filesystem::remove_all(folder.path());
+        try {
+            second.emplace(OnTheFolder(folder));
+        } catch (const std::runtime_error&) {
+            std::this_thread::sleep_for(milliseconds(100));
+        }
+    }
+    ASSERT_TRUE(second) << "the second copy never had the folder";
+    Prefs::SetString("save", "the second copy's");
+    Prefs::Flush();
+    const std::string frame = Stored(folder, "frame");  // what the first may have saved before it lost the folder
+    const auto start = steady_clock::now();
+    while (steady_clock::now() - start < seconds(4)) {  // over a try of the first's to save again
+        second->Frame();
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    EXPECT_EQ(Stored(folder, "save"), R"("the second copy's")");
+    EXPECT_EQ(Stored(folder, "frame"), frame) << "the first copy saved";
 }
 
 }  // namespace

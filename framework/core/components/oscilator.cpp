@@ -34,15 +34,15 @@ void Oscilator::OnFrame() {
 void Oscilator::Impulse() {
     if (triggerImpulse) return;
     triggerImpulse = true;
-    startImpulse = Time::wall();
+    startImpulse = Time::Moment::Now();
 }
 
 float Oscilator::AdvanceImpulse() {
-    if (startImpulse >= Time::wall()) return 0;
+    if (startImpulse >= Time::Moment::Now()) return 0;
     const auto progress = static_cast<float>(Time::SecondsSince(startImpulse) / impulseDuration);
     if (progress >= 1) {
         triggerImpulse = false;
-        startImpulse = Time::Date::Latest();
+        startImpulse = Time::Moment::Never();
     }
     return impulseCurve.Evaluate(progress) * impulseMultiplier;
 }

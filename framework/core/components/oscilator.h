@@ -34,7 +34,7 @@ protected:
 private:
     float AdvanceImpulse();
 
-    Time::Date startImpulse = Time::Date::Latest();
+    Time::Moment startImpulse = Time::Moment::Never();
 };
 
 }  // namespace Tarnwick::Utils

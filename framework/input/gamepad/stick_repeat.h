@@ -12,12 +12,12 @@ public:
 
     /// Whether `interval` seconds have passed since the last step, or the stick was let go since.
     bool IsDue(float interval) const { return Time::SecondsSince(lastStep) >= interval; }
-    void Step() { lastStep = Time::wall(); }
+    void Step() { lastStep = Time::Moment::Now(); }
     /// Lets the next push act at once.
     void Reset() { lastStep = {}; }
 
 private:
-    Time::Date lastStep;
+    Time::Moment lastStep;
 };
 
 }  // namespace Tarnwick::Controls

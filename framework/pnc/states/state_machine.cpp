@@ -236,14 +236,14 @@ void StateMachine::OnHotspotClick(Hotspot& hotspot) {
     Log::Info("Click {} State: {}", hotspot.name(), state.name());
     if (state.blockAllInteractions) {
         Feedback(&ClicksEmitter::Bad, hotspot);
-        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::wall()};
+        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::Moment::Now()};
     } else if (state.interacting()) {
         // A child taps as soon as a scene seems to be done; the tap is kept until the state is free. While something
         // is still to be seen running, the tap is answered at once as one that must wait.
         Log::Info("Click {} State: {}  while interacting", hotspot.name(), state.name());
         const bool visiblyBusy = state.activeInteraction || state.activeControllableInteraction;
         if (visiblyBusy) Feedback(&ClicksEmitter::Bad, hotspot);
-        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::wall(), true, lastInteraction};
+        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::Moment::Now(), true, lastInteraction};
     } else if (state.OnHotspotClick(hotspot)) {
         Feedback(hotspot.freewalk ? &ClicksEmitter::Walk : &ClicksEmitter::Good, hotspot);
     } else {
@@ -271,7 +271,7 @@ void StateMachine::OnFrame() {
     if (!kept || !onNothing()) return;
     Log::Info("Tap at {} while the state {} is busy", VectorText(point), state.name());
     if (ClicksEmitter* emitter = clicks()) emitter->Bad(point);
-    pendingClick_ = PendingClick{point, Time::wall(), true, lastInteraction};
+    pendingClick_ = PendingClick{point, Time::Moment::Now(), true, lastInteraction};
 }
 
 void StateMachine::OnHotspotDown(Hotspot& hotspot) {

@@ -23,7 +23,7 @@ public:
     /// state is free again.
     struct PendingClick {
         Vec3 mousePosition;
-        Time::Date time;
+        Time::Moment time;
         /// It came while the state was busy, or on nothing while it was blocking, so it waits until the state is
         /// free, and does not start again the interaction begun last (a second tap of a double tap).
         bool whileBusy = false;

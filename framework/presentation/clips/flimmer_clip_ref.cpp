@@ -102,7 +102,7 @@ Asset<PuppetTextures> FlimmerClipRef::GetCustomResource(std::string_view) const 
 }
 
 Puppet* FlimmerClipRef::Commanded() {
-    lastPlay = Time::wall();
+    lastPlay = Time::Moment::Now();
     return movieClip();
 }
 

@@ -29,7 +29,7 @@ public:
     bool hasIndividualMaterial = false;
     Asset<PuppetTextures> preloadedResource;
     /// When the clip was last commanded.
-    Time::Date lastPlay;
+    Time::Moment lastPlay;
 
     /// Looks for the puppet again when it has been lost; null, and an error, when there is none.
     Puppet* movieClip() const;

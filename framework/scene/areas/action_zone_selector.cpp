@@ -184,7 +184,7 @@ void ActionZoneSelector::Move(Controls::InputLayer layer, float x, float y, cons
 
 void ActionZoneSelector::Step(Vec2 movement) {
     ChangeSelection(selectionStrategy().Move(movement, selectedInteraction(), allInteractions));
-    toggleTime = Time::wall();
+    toggleTime = Time::Moment::Now();
     UpdateInteractionsGamepad(usedInteractions);
 }
 

@@ -81,7 +81,7 @@ private:
     void HideBubble();
 
     Ref<Item> selectedInteraction_;
-    Time::Date toggleTime;
+    Time::Moment toggleTime;
     ActionZoneStrategyDirectional directionalStrategy;
     ActionStrategyPriorities prioritiesStrategy;
     ActionZoneStrategyNatural naturalStrategy;

@@ -14,7 +14,7 @@ namespace Tarnwick::UI::Menus {
 
 namespace {
 
-constexpr std::chrono::seconds kGraceAfterPopup{1};
+constexpr double kGraceAfterPopup = 1;  // seconds
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void Menu::Show(Callback back, bool immediate) {
     Start(SelectFirstDo());
     if (player()) player()->onActionPressed.AddOnce(this, &Menu::OnInputUpdate);
     onRefresh(*this);
-    showStart = Time::wall();
+    showStart = Time::Moment::Now();
 }
 
 void Menu::Hide(bool immediate) {
@@ -64,7 +64,7 @@ void Menu::Hide(bool immediate) {
     setInteractable(false);
     if (fader) fader->Hide(immediate);
     if (player()) player()->onActionPressed.Remove(this, &Menu::OnInputUpdate);
-    showStart = Time::Date::Latest();
+    showStart = Time::Moment::Never();
 }
 
 void Menu::Back() {
@@ -74,13 +74,13 @@ void Menu::Back() {
 }
 
 void Menu::ShowPopup(Menu& popup) {
-    showStart = Time::Date::Latest();
+    showStart = Time::Moment::Never();
     setInteractable(false);
     popup.Show([self = Ref<Menu>(this)](Menu& closed) { self->BackFromPopup(closed); }, false);
 }
 
 void Menu::BackFromPopup(Menu& /*popup*/) {
-    showStart = {Time::wall().ticks + kGraceAfterPopup};
+    showStart = {Time::Moment::Now().seconds + kGraceAfterPopup};
     setInteractable(true);
     onRefresh(*this);
 }

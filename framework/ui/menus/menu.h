@@ -63,7 +63,7 @@ private:
     void OnInputUpdate(const ActionEvent& event);
     void AddPressSounds();
 
-    Time::Date showStart = Time::Date::Latest();
+    Time::Moment showStart = Time::Moment::Never();
 };
 
 }  // namespace Tarnwick::UI::Menus

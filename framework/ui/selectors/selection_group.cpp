@@ -77,7 +77,7 @@ void SelectionGroup::OnMove(InputLayer eventLayer, Vec2 movement) {
     if (push < kDeadZone) moveTime = {};
     if (push <= kDeadZone || Time::SecondsSince(moveTime) < kRepeatSeconds) return;
     MoveBy(movement.y > 0 ? -1 : 1);
-    moveTime = Time::wall();
+    moveTime = Time::Moment::Now();
 }
 
 void SelectionGroup::OnClick(InputLayer eventLayer, ActionCommand command) {

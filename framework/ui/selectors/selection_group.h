@@ -34,7 +34,7 @@ private:
     void OnMove(InputLayer eventLayer, Vec2 movement);
     void OnClick(InputLayer eventLayer, ActionCommand command);
 
-    Time::Date moveTime;
+    Time::Moment moveTime;
 };
 
 }  // namespace Tarnwick::UI

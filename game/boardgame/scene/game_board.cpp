@@ -52,7 +52,7 @@ void GameBoard::LoadBoardFromScene() {
     GenerateBoard();
     ResetDescriptors();
     UpdateDescriptors();
-    startLevelTime = Time::wall();
+    startLevelTime = Time::Moment::Now();
 }
 
 bool GameBoard::CreatePieces(const std::vector<CellDescriptor*>& pieces) {
@@ -124,7 +124,7 @@ void GameBoard::Restart() {
     ResetDescriptors();
     UpdateDescriptors();
     if (glowLegalMoveSlots()) GlowLegalMoveSlots();
-    startLevelTime = Time::wall();
+    startLevelTime = Time::Moment::Now();
     onRestart();
     pipeline.Stop();
     processingActions = false;

@@ -54,7 +54,7 @@ public:
 
     bool tapMovedThisFrame() const;
     std::deque<BoardAction> pendingBoardActions;
-    Time::Date startLevelTime;
+    Time::Moment startLevelTime;
 
     virtual bool glowLegalMoveSlots() const { return false; }
     /// Whether a restart puts the pieces back at once, rather than letting them walk.

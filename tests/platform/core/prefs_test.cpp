@@ -1,11 +1,13 @@
 #include "platform/prefs/prefs.h"
 
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/core/application.h"
 #include "platform/core/files.h"
+#include "platform/prefs/pref_store.h"
 #include "tests/support/test_scene.h"
 
 namespace Platform {
@@ -138,6 +140,57 @@ TEST_F(PrefsTest, WhileTheDiskIsFullSavingIsTriedAgainUntilItWorksAndSaysSo) {
     const std::string errors = run.TakeErrors();
     EXPECT_EQ(errors.find("Progress cannot be saved"), errors.rfind("Progress cannot be saved")) << errors;
     EXPECT_TRUE(run.Logged("Progress is saved again"));
+}
+
+/// Every file of the folder, and what it holds.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        contents[entry.path().filename()] = Files::Read(entry.path());
+    }
+    return contents;
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOverAndTheSignShows) {
+    StoreLevel(5);
+    // Whoever runs the tests may read any file, so the refusal is the reader's.
+    const PrefStore::Reader refuses = [](const std::filesystem::path& file) -> std::string {
+        if (file.filename() == "prefs.json") throw std::system_error(EACCES, std::generic_category(), file.string());
+        return Files::Read(file);
+    };
+    const auto before = Contents(folder.path());
+    std::vector<std::string> errors;
+    const Log::Listener listener([&errors](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) errors.emplace_back(message);
+    });
+    {
+        PrefStore store(folder.path(), nullptr, refuses);
+        EXPECT_TRUE(store.failing());
+        EXPECT_EQ(store.Find("level")->AsInt(), 5) << "the spare copy is read";
+        store.Set("level", 6);
+        store.Flush();
+    }
+    EXPECT_EQ(Contents(folder.path()), before);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], HasSubstr("prefs.json cannot be read, so nothing will be saved"));
+    EXPECT_THAT(errors[0], HasSubstr("Permission denied"));
+}
+
+TEST_F(PrefsTest, ALinkedFileIsWrittenThroughTheLink) {
+    const TempDir elsewhere;
+    std::filesystem::create_directory(elsewhere.path() / "saves");
+    std::filesystem::create_symlink(elsewhere.path() / "saves/kept.json", file);
+    std::filesystem::create_symlink("../" + elsewhere.path().filename().string() + "/saves/spare.json",
+                                    folder.path() / "prefs.spare.json");
+    StoreLevel(5);
+    StoreLevel(6);
+    for (const auto& link : {file, folder.path() / "prefs.spare.json"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+        EXPECT_EQ(Files::Read(link), R"({"level":6})") << link;
+    }
+    for (const char* name : {"kept.json", "spare.json"}) {
+        EXPECT_EQ(Files::Read(elsewhere.path() / "saves" / name), R"({"level":6})") << name;
+    }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void SeabookMinigame::OnBackClick() {
 
 void SeabookMinigame::FlipPage(int previous, int current) {
     FlipBook::FlipPage(previous, current);
-    lastFlip = Time::wall();
+    lastFlip = Time::Moment::Now();
 }
 
 ActionCommand SeabookMinigame::getCursorCommand() const {

@@ -45,7 +45,7 @@ private:
 
     bool closing = false;
     bool canFlip = false;  // the stick has been centred since it last turned a page
-    Time::Date lastFlip = Time::wall();
+    Time::Moment lastFlip = Time::Moment::Now();
 };
 
 }  // namespace Vesk::MiniGames::Seabook

@@ -34,7 +34,7 @@ void DraggableItem::BeginDrag(Vec3 position) {
     Log::Info("Drag");
     offset = node().localPosition() - InParentSpace(position);
     Drag(position);
-    startDragTime = Time::wall();
+    startDragTime = Time::Moment::Now();
 }
 
 void DraggableItem::Drag(Vec3 position) {

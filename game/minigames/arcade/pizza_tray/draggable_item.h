@@ -26,7 +26,7 @@ public:
     Ref<TweenPlayer> clickTween;
 
     Vec3 offset{0};
-    Time::Date startDragTime;
+    Time::Moment startDragTime;
 
     double dragTime() const { return Time::SecondsSince(startDragTime); }
     bool IsHit(const Ray& ray) const;

@@ -22,7 +22,7 @@ void SeaflyCameraDistanceDriven::Describe(Type<SeaflyCameraDistanceDriven>& type
 }
 
 void SeaflyCameraDistanceDriven::OnFrame() {
-    if (std::abs(control->appliedForce) == 1) lastFar = Time::wall();
+    if (std::abs(control->appliedForce) == 1) lastFar = Time::Moment::Now();
     float& distance = followCam->distance;
     if (Time::SecondsSince(lastFar) < kStayFar) {
         distance = Lerp(distance, baseDistance + additionalDistance, Time::delta());

@@ -25,7 +25,7 @@ protected:
     void OnFrame() override;
 
 private:
-    Time::Date lastFar;
+    Time::Moment lastFar;
 };
 
 }  // namespace Vesk::MiniGames::SeaFly

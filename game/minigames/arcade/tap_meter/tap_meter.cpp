@@ -40,7 +40,7 @@ void TapMeter::StartGame() {
     MiniGame::StartGame();
     ResetGame();
     gameActive = true;
-    startGameTime = Time::wall();
+    startGameTime = Time::Moment::Now();
     if (PlayStationGC* pad = PlayStationGC::S()) pad->Led(kPadLight);
 }
 
@@ -70,7 +70,7 @@ void TapMeter::Tap() {
     if (!gameActive) return;
     value += ControlsSettings::isTouchMouse() ? tapValue : tapValuePC;
     if (pullAudio && !pullAudio->isPlaying()) pullAudio->Play();
-    lastClick = Time::wall();
+    lastClick = Time::Moment::Now();
     PlayLoop();
     Vibration::current().Pulse();
 }

@@ -56,8 +56,8 @@ private:
     void SoundEffort();
     void Deactivate();
 
-    Time::Date lastClick;
-    Time::Date startGameTime;
+    Time::Moment lastClick;
+    Time::Moment startGameTime;
 };
 
 }  // namespace Vesk::MiniGames::TapMeter

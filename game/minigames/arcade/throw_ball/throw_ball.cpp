@@ -56,7 +56,7 @@ void ThrowBall::OnFrame() {
 
     if (!inThrow && Pointer::MouseIsDown()) {
         inThrow = true;
-        startThrow = Time::wall();
+        startThrow = Time::Moment::Now();
         startScreenPos = Pointer::mousePosition();
     } else if (inThrow && !Pointer::MouseIsDown()) {
         Release();

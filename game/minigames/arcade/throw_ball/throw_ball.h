@@ -45,7 +45,7 @@ private:
     void Release();
 
     Vec2 startScreenPos;
-    Time::Date startThrow;
+    Time::Moment startThrow;
 };
 
 }  // namespace Vesk::MiniGames::ThrowBall

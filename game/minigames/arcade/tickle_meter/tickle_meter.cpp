@@ -37,13 +37,13 @@ void TickleMeter::StartGame() {
     MiniGame::StartGame();
     ResetGame();
     gameActive = true;
-    startGameTime = Time::wall();
+    startGameTime = Time::Moment::Now();
 }
 
 void TickleMeter::ResetGame() {
     MiniGame::ResetGame();
     value = 0;
-    noGoodTime = Time::wall();
+    noGoodTime = Time::Moment::Now();
 }
 
 void TickleMeter::CloseGame() {
@@ -68,7 +68,7 @@ void TickleMeter::OnFrame() {
     value = std::max(value, 0.0f);
     if (std::exchange(gamepadClick, false) || MiniGamePointer::MouseIsClickDown()) Tickle();
     if (!isGood()) {
-        noGoodTime = Time::wall();
+        noGoodTime = Time::Moment::Now();
     } else if (timeInGoodPosition() >= timeNeeded) {
         onGameOver(kSuccess);
         gameActive = false;

@@ -49,8 +49,8 @@ private:
     void Tickle();
 
     bool gamepadClick = false;
-    Time::Date noGoodTime;  // when the value was last outside the band
-    Time::Date startGameTime;
+    Time::Moment noGoodTime;  // when the value was last outside the band
+    Time::Moment startGameTime;
 };
 
 }  // namespace Vesk::MiniGames::TickleMeter

@@ -50,7 +50,7 @@ void FrogsGamepadControls::MoveSelection(Vec3 direction) {
     if (selectedFrog()->locked) return;
     state = State::TakeAction;
     selectedFrog()->BeginDrag();
-    lastMove = Time::wall();
+    lastMove = Time::Moment::Now();
 }
 
 /// The nearest frog that way, passing over locked ones.
@@ -76,7 +76,7 @@ void FrogsGamepadControls::OnTakeActionStateMove(Vec2 movement) {
     if (std::abs(movement.x) > kPushLength) return EndDrag();
     if (!std::exchange(isDragging, true)) dragStartAudio->Play();
     selectedFrog()->DragOffset(Vec3(movement, 0) * speed * Time::delta());
-    lastMove = Time::wall();
+    lastMove = Time::Moment::Now();
 }
 
 void FrogsGamepadControls::EndDrag() {
@@ -91,7 +91,7 @@ void FrogsGamepadControls::OnSelectStateUse() {
     selectedFrog()->GoToNextSlot();
     dragStartAudio->Play();
     isDragging = false;
-    lastClick = Time::wall();
+    lastClick = Time::Moment::Now();
 }
 
 void FrogsGamepadControls::OnSelectStateBack() {

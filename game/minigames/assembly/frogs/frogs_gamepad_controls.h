@@ -21,8 +21,8 @@ public:
     Ref<SoundEmitter> dragStartAudio;
 
     bool isDragging = false;
-    Time::Date lastMove;
-    Time::Date lastClick;
+    Time::Moment lastMove;
+    Time::Moment lastClick;
 
     DraggableFrog* selectedFrog() const;
 

@@ -39,7 +39,7 @@ void IkeaBookController::Describe(Type<IkeaBookController>& type) {
 
 void IkeaBookController::OnCreate() {
     distance = popupCam->cam->node().position().z;
-    lastFlip = Time::wall();
+    lastFlip = Time::Moment::Now();
 }
 
 void IkeaBookController::StartGame() {
@@ -96,7 +96,7 @@ void IkeaBookController::TurnTo(int page) {
 void IkeaBookController::FlipPage(int previous, int current) {
     PlayIfSet(flipPageAudio);
     Start(Flip(previous, current));
-    lastFlip = Time::wall();
+    lastFlip = Time::Moment::Now();
 }
 
 Routine IkeaBookController::Flip(int previous, int current) {

@@ -30,7 +30,7 @@ public:
     bool opened = false;
     /// The stick has been back at rest since it last turned a page.
     bool canFlip = false;
-    Time::Date lastFlip;
+    Time::Moment lastFlip;
     bool isFlipping = false;
     bool hover = false;
 

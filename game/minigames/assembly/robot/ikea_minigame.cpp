@@ -33,7 +33,7 @@ void IkeaMinigame::StartGame() {
     Show(true);
     if (IkeaLevel* level = activeLevel()) level->onComplete.AddOnce(this, &IkeaMinigame::Next);
     Cursor::setVisible(false);
-    startTime = Time::wall();
+    startTime = Time::Moment::Now();
 }
 
 void IkeaMinigame::CloseGame() {

@@ -20,7 +20,7 @@ public:
     Ref<Node> bookHint;
     std::vector<Ref<Node>> cameras;
 
-    Time::Date startTime;
+    Time::Moment startTime;
 
     IkeaLevel* activeLevel() const;
     double timeInGame() const { return Time::SecondsSince(startTime); }

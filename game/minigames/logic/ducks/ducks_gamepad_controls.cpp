@@ -147,7 +147,7 @@ void DucksGamepadControls::OnTakeActionStateMove(Vec2 stick) {
 }
 
 void DucksGamepadControls::EndAction() {
-    lastAction = Time::wall();
+    lastAction = Time::Moment::Now();
     GotoDisabledState();
 }
 

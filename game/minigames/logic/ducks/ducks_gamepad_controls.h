@@ -16,7 +16,7 @@ public:
     /// A press latches the passing of gas, so that nothing need be held.
     bool accessibilityMode = false;
 
-    Time::Date lastAction;
+    Time::Moment lastAction;
     bool isActive = false;  ///< that latch
 
     static DuckRenderer* GetDuck(Tarnwick::Controls::ISelectable* selectable);

@@ -42,7 +42,7 @@ void CrowsManager::OnCreate() {
 void CrowsManager::OnOverlapStay(const Contact& contact) {
     if (state == State::inMiddleOfCut) return;
     if (!contact.otherNode().Get<Magnet>() && !ObjectInfo::Of(contact)) return;
-    lastEnter = Time::wall();
+    lastEnter = Time::Moment::Now();
     if (crowsFlimmer->currentSequenceName() != crowsUp) CallUp();
 }
 

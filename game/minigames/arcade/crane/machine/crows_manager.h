@@ -24,7 +24,7 @@ public:
 
     State state = State::idle;
     bool isInMiddleOfCut = false;  ///< The running machine keeps them in the air.
-    Time::Date lastEnter;
+    Time::Moment lastEnter;
 
     void CallUp() { Start(FlyUp()); }
     void CallDown() { Start(FlyDown()); }

@@ -55,7 +55,7 @@ bool IkeaState::mouseDown() {
 void IkeaState::EnterState() {
     Log::Info("Enter State {} {}", name(), dragging() ? dragging()->ToString() : "");
     RegisterEvents();
-    enterStateTime = Time::wall();
+    enterStateTime = Time::Moment::Now();
     isActiveState = true;
 
     stateMachine->panel->Show(showPanel());

@@ -13,7 +13,7 @@ namespace Vesk::MiniGames::Ikea::States {
 class IkeaState : public Component {
 public:
     Ref<IkeaControl> stateMachine;
-    Time::Date enterStateTime;
+    Time::Moment enterStateTime;
     bool isActiveState = false;
 
     virtual bool showPanel() const { return false; }
