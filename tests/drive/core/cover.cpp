@@ -15,6 +15,7 @@
 #include "framework/scene/areas/hotspot.h"
 #include "framework/scene/controllables/controllable.h"
 #include "framework/scene/map/map_popup.h"
+#include "framework/scene/navigation/agent_walker.h"
 #include "framework/ui/hints/hint_view.h"
 #include "platform/physics/collider_base.h"
 #include "platform/render/renderer.h"
@@ -95,6 +96,12 @@ bool Showing() {
 bool OnStage() {
     return std::ranges::any_of(Game::ActiveStates(), [](const PnC::States::TimelineState* state) {
         return state->freewalkControllable != nullptr;
+    });
+}
+
+bool AnyoneWalks() {
+    return std::ranges::any_of(Scenes::FindAll<Navigation::AgentWalker>(), [](const Navigation::AgentWalker* walker) {
+        return walker->node().activeInHierarchy() && (walker->autowalk() || walker->isMoving());
     });
 }
 
@@ -211,7 +218,11 @@ void CoverWatch::AfterFrame() {
         !loading && onStage && !(bag && bag->isOpen()) && !driver.hands.pointerIsDown() && Game::IdleObstacle().empty();
     freeFrames = free ? freeFrames + 1 : 0;
     if (freeFrames == kSteadyFrames) Check("free to act");
-    if (std::exchange(saved, false) && !loading && onStage) Check("autosave");
+    // What an autosave keeps is seen again on Continue, once those who walk have stopped.
+    if (saved && !loading && onStage && !AnyoneWalks()) {
+        saved = false;
+        Check("autosave");
+    }
 }
 
 void CoverWatch::Check(std::string_view when) {
