@@ -46,14 +46,11 @@ struct Known {
     std::string_view thing;
 };
 constexpr std::array kKnown{
-    Known{"CaveGO", "PedestalSpot"}, Known{"CaveGO", "ShaftSpot"},     Known{"CaveGO", "WheelSpot"},
-    Known{"DesertCave", "Boy"},      Known{"DesertCave", "AltarSpot"}, Known{"DesertCave", "ButtonSpot"},
-    Known{"ForestToPark", "Boy"},    Known{"Forest", "Boy"},           Known{"Forest", "Girl"},
-    Known{"Goblins", "Boy"},         Known{"Goblins", "FeatherSpot"},  Known{"Goblins", "FiddlerSpot"},
-    Known{"HouseYard", "Boy"},       Known{"HouseYard", "GateSpot"},   Known{"HouseYard", "TelevisionSpot"},
-    Known{"Prison", "Boy"},          Known{"Prison", "HenSpot"},       Known{"Room", "BagSpot"},
-    Known{"SeaDown", "BookSpot"},    Known{"SeaDown", "BottleSpot"},   Known{"SeaDown", "CrackSpot"},
-    Known{"SeaUp", "Boy"},           Known{"SeaUp", "Girl"},
+    Known{"CaveGO", "PedestalSpot"},   Known{"CaveGO", "ShaftSpot"},
+    Known{"CaveGO", "WheelSpot"},      Known{"CaveGO", "Boy"},
+    Known{"DesertCave", "Boy"},        Known{"DesertCave", "AltarSpot"},
+    Known{"DesertCave", "ButtonSpot"}, Known{"Prison", "Boy"},
+    Known{"Room", "BagSpot"},
 };
 
 bool IsKnown(std::string_view level, std::string_view thing) {
