@@ -92,6 +92,8 @@ public:
     void BlendFromHere(float seconds);
 
     void setTint(Color tint);
+    /// The pictures that its parts are drawn with.
+    std::span<const Asset<Sprite>> drawings() const { return sprites; }
     /// The parts' nodes, back to front; none when baked.
     std::vector<PuppetPart*> parts();
     /// Takes up the design and the textures anew.

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/render/screen.h"
+#include "tests/drive/core/cover.h"
 #include "tests/drive/core/driver.h"
 
 namespace Drive {
@@ -47,6 +48,7 @@ int Run(int argc, char** argv) {
     std::string level = "warning";
     std::filesystem::path script;
     bool everyPicture = false;
+    bool cover = false;
 
     CLI::App commandLine("Plays Vesk from a script, with no display and as fast as it can.", "vesk-drive");
     commandLine.footer([] { return DescribeCommands(); });
@@ -62,6 +64,9 @@ int Run(int argc, char** argv) {
     commandLine.add_option("--log-level", level, "The least that is printed")->check(CLI::IsMember(levels));
     commandLine.add_flag("--every-picture", everyPicture,
                          "Draws every frame, as a window does, and not only the pictures asked for");
+    commandLine.add_flag("--cover", cover,
+                         "Wherever the player is free to act, and at each autosave, fails if a character or the HUD "
+                         "covers what the game offers, or a character covers another");
     commandLine.add_option("SCRIPT", script, "One command a line; - reads the standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetConsoleLevel(levels.at(level));
@@ -75,8 +80,11 @@ int Run(int argc, char** argv) {
 
     Driver driver(options, ParseDevice(input));
     if (everyPicture) driver.afterFrame.Add([] { Screen::Capture(); });
+    std::optional<CoverWatch> watch;
+    if (cover) watch.emplace(driver);
     driver.RunFile(script == "-" ? "/dev/stdin" : script);
     driver.Quit();
+    if (watch) watch->Verdict();
     return EXIT_SUCCESS;
 }
 

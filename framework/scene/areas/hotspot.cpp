@@ -55,14 +55,25 @@ void Hotspot::OnCreate() {
     ListenToPointer();
     image = node().Get<Image>();
     node().setPosition(node().position() + mobileOffset);
+    const UiRect& area = UiRect::Of(node());
+    ownSize = area.size;
+    ownPivot = area.pivot;
     if (picture) Cover(*picture);
+}
+
+/// A drawing that opens, turns to another frame or is moved takes the rectangle along.
+void Hotspot::OnLateFrame() {
+    if (picture && node().activeInHierarchy()) Cover(*picture);
 }
 
 /// The node stays where it is, with its markers, and the rectangle reaches round it to the drawing's edges.
 void Hotspot::Cover(const Node& drawing) {
     const Bounds ink = Utils::Extensions::TotalMeshBounds(drawing, true);
-    if (ink.size == Vec3(0)) return;
+    if (ink.size == Vec3(0) || ink == coveredInk) return;
+    coveredInk = ink;
     UiRect& area = UiRect::Of(node());
+    area.size = ownSize;
+    area.pivot = ownPivot;
     const auto corners = area.worldCorners();
     const Vec2 low = glm::min(Vec2(corners[0]), Vec2(ink.min()));
     const Vec2 high = glm::max(Vec2(corners[2]), Vec2(ink.max()));

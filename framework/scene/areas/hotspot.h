@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/prelude.h"
 #include "framework/input/action_command.h"
+#include "platform/math/geometry.h"
 
 namespace Platform {
 class Button;
@@ -27,7 +30,7 @@ public:
     Controls::ActionCommand overrideActionCommandCursor = Controls::ActionCommand::NONE;
     Vec3 mobileOffset{0};
     /// The drawing it stands for. The rectangle grows to take in all of it, so that what looks like the thing is the
-    /// thing to tap, or to drop an item on.
+    /// thing to tap, or to drop an item on; it follows when the drawing moves or changes.
     Ref<Node> picture;
 
     Event<Hotspot&> onClick;
@@ -65,6 +68,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateFrame() override;
 
 private:
     void ListenToPointer();
@@ -77,6 +81,10 @@ private:
     bool dragging = false;
     Vec2 initDrag{0};
     Vec3 clickPoint_{0};
+    /// The rectangle as it was given, and the drawing's box that it last reached round.
+    std::optional<Vec2> ownSize;
+    Vec2 ownPivot{0};
+    Bounds coveredInk;
 };
 
 }  // namespace Tarnwick::PnC::Area

@@ -1,7 +1,9 @@
 #include "framework/scene/navigation/agent_walker.h"
 
+#include "framework/core/utils/geometry.h"
 #include "framework/input/controls_settings.h"
 #include "framework/presentation/clips/flimmer_animator_layer_changer.h"
+#include "framework/scene/areas/hotspot.h"
 #include "framework/scene/controllables/character_marker.h"
 #include "framework/scene/controllables/controllable.h"
 #include "framework/scene/controllables/controllable_size_field.h"
@@ -15,6 +17,7 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/type.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Tarnwick::Navigation {
 
@@ -27,6 +30,8 @@ constexpr float kTurnTime = 0.1f;
 constexpr float kAnyDistance = 100000;
 constexpr float kFollowStopDistance = 150;
 constexpr float kFollowStartDistance = 200;
+/// A follower who would hide this much of a hotspot, or of the leader, finds another place.
+constexpr float kMostHidden = 0.25f;
 constexpr float kFootstepSpeed = 140;
 constexpr float kShortestGesture = 1;  // seconds
 constexpr int kNoSurface = static_cast<int>(AudioZone::Surface::Unknown);
@@ -244,17 +249,75 @@ void AgentWalker::StopWalking() {
     Silence(walkAudio);
 }
 
+/// The largest share that the character's picture, standing at `place`, would hide of a hotspot or of the leader. The
+/// ground and the characters' own hotspots do not count.
+float AgentWalker::ShareHidden(Vec3 place, const AgentWalker& leader) const {
+    const Bounds body = Utils::Extensions::TotalMeshBounds(node());
+    if (body.size == Vec3(0)) return 0;
+    const Vec2 shift(place - node().position());
+    const Rect seen = Rect::FromMinMax(Vec2(body.min()) + shift, Vec2(body.max()) + shift);
+    const auto hidden = [&](const Rect& area) {
+        const Vec2 low = glm::max(area.min(), seen.min());
+        const Vec2 high = glm::min(area.max(), seen.max());
+        if (low.x >= high.x || low.y >= high.y || area.width * area.height <= 0) return 0.f;
+        return (high.x - low.x) * (high.y - low.y) / (area.width * area.height);
+    };
+    const auto isCharacter = [](const Node* part) {
+        return part && part->FindAbove<PnC::Controllables::Controllable>() != nullptr;
+    };
+    const Bounds other = Utils::Extensions::TotalMeshBounds(leader.node());
+    float most = hidden(Rect::FromMinMax(Vec2(other.min()), Vec2(other.max())));
+    for (const PnC::Area::Hotspot* spot : Scenes::FindAll<PnC::Area::Hotspot>()) {
+        if (spot->freewalk || isCharacter(&spot->node()) || isCharacter(spot->picture.get())) continue;
+        const auto corners = UiRect::Of(spot->node()).worldCorners();
+        most = std::max(most, hidden(Rect::FromMinMax(glm::min(Vec2(corners[0]), Vec2(corners[2])),
+                                                      glm::max(Vec2(corners[0]), Vec2(corners[2])))));
+    }
+    return most;
+}
+
+/// A follower who would stand before the leader or before something to tap goes to his back, since he faces what he
+/// has come to, or else to his other side, or a little further off: wherever she hides the least.
+void AgentWalker::StepAside(const AgentWalker& leader) {
+    constexpr float kOnGround = 20;
+    float least = ShareHidden(node().position(), leader);
+    if (least < kMostHidden) return;
+    const Vec3 at = leader.node().position();
+    const float back = leader.facesRight() ? -1.f : 1.f;
+    std::optional<Vec3> best;
+    for (const float reach : {kFollowStopDistance, kFollowStopDistance * 1.7f}) {
+        for (const float side : {back, -back}) {
+            const Vec3 place = at + Vec3(side * reach, 0, 0);
+            const auto spot = NavSurface::Nearest(place, kAnyDistance);
+            if (!spot || glm::distance(Vec2(spot->point), Vec2(place)) > kOnGround) continue;
+            const float hidden = ShareHidden(spot->point, leader);
+            if (hidden < least) best = spot->point, least = hidden;
+            if (hidden == 0) break;
+        }
+        if (least == 0) break;
+    }
+    if (!best) return;
+    navmeshAgent->SetDestination(*best);
+    WalkTo(*best);
+}
+
 void AgentWalker::Follow(const PnC::Controllables::Controllable* follow) {
     if (!IsPlaying() || !follow || isOffscreen()) return;
     moveCommandThisFrame = true;
     const Vec3 leader = follow->position();
     const float distance = glm::distance(node().position(), leader);
-    if (distance < kFollowStopDistance && (autowalk_ || isMoving())) {
+    const AgentWalker* walker = follow->node().FindBelow<AgentWalker>();
+    const bool leaderWalks = walker && (walker->autowalk() || walker->isMoving());
+    const bool leaderStopped = std::exchange(leaderWalked, leaderWalks) && !leaderWalks;
+    if (distance < kFollowStopDistance && (autowalk_ || isMoving()) && navmeshAgent->destination() == leader) {
         navmeshAgent->SetDestination(node().position());
         StopWalking();
+        if (walker) StepAside(*walker);
     } else if (distance >= kFollowStartDistance && navmeshAgent->destination() != leader) {
         navmeshAgent->SetDestination(leader);
         WalkTo(leader);
+    } else if (leaderStopped && !autowalk_ && !isMoving()) {
+        StepAside(*walker);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,8 @@ protected:
     void OnDestroy() override { StopFootsteps(); }
 
 private:
+    float ShareHidden(Vec3 place, const AgentWalker& leader) const;
+    void StepAside(const AgentWalker& leader);
     Routine WalkToDo(Vec3 target, Callback onDone, bool mustComplete);
     void PrepareToWalk();
     bool TurnTowards(Vec3 target);
@@ -174,6 +177,7 @@ private:
     int surface_ = 0;
     bool autowalk_ = false;
     bool isRight_ = false;
+    bool leaderWalked = false;  ///< as a follower last saw him
     bool isUp = false;
     bool isDown = false;
     bool lastRight = false;

@@ -8,7 +8,6 @@
 #include "framework/pnc/flags/game_event.h"
 #include "framework/pnc/inventory/inventory_item.h"
 #include "framework/pnc/states/timeline_state.h"
-#include "framework/scene/controllables/controllable.h"
 #include "platform/core/application.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/label.h"
@@ -21,16 +20,9 @@ namespace {
 
 using PnC::States::TimelineState;
 
-std::string IdleObstacle() {
-    for (const TimelineState* state : Game::ActiveStates()) {
-        if (state->freewalkControllable && state->freewalkControllable->autowalk()) return "the character is walking";
-    }
-    return Game::PlayObstacle();
-}
-
 void Until(Driver& driver, Words& words) {
     if (words.Take("idle")) {
-        driver.WaitFor(IdleObstacle);
+        driver.WaitFor(Game::IdleObstacle);
     } else {
         driver.Until("this", ReadCondition(driver, words));
     }
@@ -56,7 +48,7 @@ bool AnyMatch(const Target& target, const std::function<bool(const Node*)>& test
 }
 
 Test IsIdle(Driver& /*driver*/, Words& /*words*/) {
-    return [] { return IdleObstacle().empty(); };
+    return [] { return Game::IdleObstacle().empty(); };
 }
 
 Test IsLevel(Driver& /*driver*/, Words& words) {

@@ -104,6 +104,7 @@ void Driver::RunFile(const std::filesystem::path& file) {
         if (Words(line).empty()) continue;
         const std::string place = fmt::format("{}:{}", path.string(), number);
         Log::Info("drive: {:.2f} s, {}: {}", now(), place, line);
+        place_ = fmt::format("{}:{}", path.filename().string(), number);
         try {
             RunLine(line);
         } catch (const LineFailure& inner) {

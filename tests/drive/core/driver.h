@@ -47,6 +47,9 @@ public:
     void RunFile(const std::filesystem::path& file);
     void RunLine(std::string_view line);
 
+    /// The script and the number of the line that is running, as "Forest.txt:12".
+    const std::string& place() const { return place_; }
+
     /// Seconds on the unscaled clock.
     double now() const;
     void Frames(int count = 1);
@@ -74,6 +77,7 @@ private:
     Log::Listener listener;
     std::unique_ptr<Engine> engine;
     std::vector<std::filesystem::path> scripts;  ///< Those being run, the innermost last.
+    std::string place_;
     Ref<Component> reportedLevel;
     Ref<Component> lastGame;
 };

@@ -14,6 +14,7 @@
 #include "framework/pnc/states/state_machine.h"
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/pnc/timeline/timeline_controller.h"
+#include "framework/scene/controllables/controllable.h"
 #include "platform/scene/type_info.h"
 #include "tests/drive/core/registry.h"
 
@@ -109,6 +110,13 @@ std::string PlayObstacle() {
         if (obstacle.empty()) break;
     }
     return obstacle;
+}
+
+std::string IdleObstacle() {
+    for (const TimelineState* state : ActiveStates()) {
+        if (state->freewalkControllable && state->freewalkControllable->autowalk()) return "the character is walking";
+    }
+    return PlayObstacle();
 }
 
 std::string Status() {

@@ -37,6 +37,8 @@ std::string StateObstacle(const PnC::States::TimelineState& state);
 std::string ButtonObstacle();
 /// Why the running mini-game, or else the scene, would not answer the player.
 std::string PlayObstacle();
+/// Why the player would not be free to make a move: a character still walks, or `PlayObstacle`.
+std::string IdleObstacle();
 
 /// The level, the states, the markers, the top layer and the scheme, on one line.
 std::string Status();

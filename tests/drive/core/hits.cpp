@@ -9,11 +9,13 @@
 
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/scene/areas/hotspot.h"
+#include "platform/clips/puppet.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/roster.h"
@@ -84,13 +86,22 @@ bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
 /// As the bake judges paint that is solid.
 constexpr std::uint8_t kSolidAlpha = 253;
 
-/// The picture of a sprite renderer that a batch draws with. Only a small picture has no solid parts of its own, and
-/// only its pixels are read.
+/// The picture of a sprite renderer, or of a puppet's part, that a batch draws with. Only a small picture has no solid
+/// parts of its own, and only its pixels are read.
 const Sprite* SmallPictureOf(const Renderer& renderer, const DrawList::Batch& batch) {
-    const auto* sprites = dynamic_cast<const SpriteRenderer*>(&renderer);
-    if (!sprites || batch.state.repeats) return nullptr;
-    for (const Sprite* picture : {sprites->material.texture.get(), sprites->sprite.get()}) {
-        if (picture && &picture->texture() == batch.state.texture && picture->patches().empty()) return picture;
+    if (batch.state.repeats) return nullptr;
+    const auto drawsWith = [&](const Sprite* picture) {
+        return picture && &picture->texture() == batch.state.texture && picture->patches().empty();
+    };
+    if (const auto* sprites = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+        for (const Sprite* picture : {sprites->material.texture.get(), sprites->sprite.get()}) {
+            if (drawsWith(picture)) return picture;
+        }
+    }
+    if (const auto* puppet = dynamic_cast<const Puppet*>(&renderer)) {
+        for (const Asset<Sprite>& picture : puppet->drawings()) {
+            if (drawsWith(picture.get())) return picture.get();
+        }
     }
     return nullptr;
 }
@@ -246,6 +257,58 @@ void WaitUntilClear(Driver& driver, const std::string& what, Vec2 point, const s
 }
 
 }  // namespace
+
+const Node* DrawnOver(const Node& meant, Vec2 point) {
+    return PictureOver(meant, point, nullptr);
+}
+
+const Node* TopPictureAt(Vec2 point) {
+    const std::vector<Drawn> drawn = DrawnAt(point);
+    for (auto above = drawn.rbegin(); above != drawn.rend(); ++above) {
+        if (Paints(*above, point, true)) return &above->renderer->node();
+    }
+    return nullptr;
+}
+
+Surface SurfaceOf(const Node& drawing, int across, bool solidOnly) {
+    std::vector<Drawn> drawn;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::size());
+    const std::vector<Camera*> cameras = Camera::all();
+    for (const Camera* camera : cameras) {
+        for (Renderer* renderer : Roster<Renderer>::members()) {
+            if (!renderer->node().IsBelow(drawing) || !renderer->IsSeenBy(*camera)) continue;
+            const Bounds box = renderer->bounds();
+            for (const float x : {-1.f, 1.f}) {
+                for (const float y : {-1.f, 1.f}) {
+                    const Vec2 corner(camera->WorldToScreenPoint(box.center + box.extents() * Vec3(x, y, 0)));
+                    low = glm::min(low, corner);
+                    high = glm::max(high, corner);
+                }
+            }
+            drawn.push_back({{}, renderer, camera});
+        }
+    }
+    low = glm::max(low, screen.min());
+    high = glm::min(high, screen.max());
+    if (drawn.empty() || low.x >= high.x || low.y >= high.y) return {};
+
+    Surface surface{.middle = (low + high) / 2.f};
+    for (const bool opaque : {true, false}) {
+        for (int row = 0; row < across; ++row) {
+            for (int column = 0; column < across; ++column) {
+                const Vec2 share((static_cast<float>(column) + 0.5f) / static_cast<float>(across),
+                                 (static_cast<float>(row) + 0.5f) / static_cast<float>(across));
+                const Vec2 point = low + share * (high - low);
+                const auto paints = [&](const Drawn& each) { return Paints(each, point, opaque); };
+                if (std::ranges::any_of(drawn, paints)) surface.solid.push_back(point);
+            }
+        }
+        if (!surface.solid.empty() || solidOnly) break;
+    }
+    return surface;
+}
 
 std::string MissOf(const Node& meant, Vec2 point, const Node* carried) {
     return Miss(meant, point, carried, true);

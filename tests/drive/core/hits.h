@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/drive/core/words.h"
 
@@ -23,6 +24,20 @@ std::string GroundMiss(Vec2 point);
 /// A press that a running mini-game, or the character that walks over the ground, reads wherever it lands: no control
 /// of the UI but the ground takes it.
 std::string PlayfieldMiss(Vec2 point);
+
+/// A picture of something else that is drawn solid over the picture of `meant` at this point; null when none is.
+const Node* DrawnOver(const Node& meant, Vec2 point);
+
+/// What is drawn uppermost and solid at this point; null when nothing is.
+const Node* TopPictureAt(Vec2 point);
+
+/// Where a thing is drawn on the screen: the middle of its drawing, and points spread over its solid paint (over all
+/// its paint if it has none that is solid, unless `solidOnly`). Empty when nothing of it is drawn on the screen.
+struct Surface {
+    Vec2 middle{0};
+    std::vector<Vec2> solid;
+};
+Surface SurfaceOf(const Node& drawing, int across, bool solidOnly = false);
 
 /// Waits, as a person would, until a press at the point reaches what is meant; after the time limit a `Failure` names
 /// what it would hit instead.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/drive/core/words.h"
+
+// Whether a child can see and reach what the game offers, checked wherever play pauses for a move.
+
+namespace Drive {
+
+class Driver;
+
+/// Each time the player is free to act, and at each autosave, looks at every hotspot that an active state offers: the
+/// middle of its picture and most of its solid paint must be reached by a press there, and no character may cover more
+/// than a third of it. Nor may a character cover more than a third of another. What it finds is printed as it is found,
+/// once for each level, thing and cover.
+class CoverWatch {
+public:
+    explicit CoverWatch(Driver& driver);
+    ~CoverWatch();
+    CoverWatch(const CoverWatch&) = delete;
+    CoverWatch& operator=(const CoverWatch&) = delete;
+
+    /// Looks now.
+    void Check(std::string_view when);
+    /// Throws a `Failure` for what was found and is not known.
+    void Verdict() const;
+
+private:
+    void AfterFrame();
+    /// `cover` tells one finding about the thing from another: "middle", "reach" or the covering character.
+    void Report(const std::string& thing, const std::string& cover, const std::string& what);
+
+    Driver& driver;
+    Ref<Component> watched;  ///< A state machine of the level whose autosaves are heard.
+    int freeFrames = 0;
+    bool saved = false;
+    std::set<std::string> reported;
+    std::vector<std::string> failures;
+};
+
+}  // namespace Drive
