@@ -66,7 +66,12 @@ Language LocalizationManager::SystemLanguageToCode(std::string_view systemLangua
     std::string code(systemLanguage.substr(0, systemLanguage.find_first_of("_-.@")));
     std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::toupper(letter); });
     if (code == "ZH") return IsTraditionalChinese(systemLanguage) ? Language::ZH_TW : Language::ZH_CN;
-    if (code == "PT") return Language::PT_BR;
+    // Where the game has the language as it is spoken in the locale's region, that comes first.
+    std::string region(systemLanguage.substr(0, systemLanguage.find_first_of(".@")).substr(code.size()));
+    if (!region.empty()) region.erase(0, 1);
+    std::ranges::transform(region, region.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    if (code == "PT") return region == "PT" ? Language::PT_PT : Language::PT_BR;
+    if (code == "ES" && !region.empty() && region != "ES") return Language::ES_LATAM;
     if (code == "NB" || code == "NN") return Language::NO;
     if (code == "IW") return Language::HE;
     return ParseEnum<Language>(code).value_or(Language::EN);

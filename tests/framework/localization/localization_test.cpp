@@ -86,9 +86,11 @@ TEST(Localization, PhrasesTheTimeSinceASave) {
 }
 
 TEST(Localization, MapsTheSystemsLocale) {
-    const std::pair<const char*, Language> rows[] = {{"de_AT.UTF-8", DE}, {"pt_PT", PT_BR}, {"es_MX", ES},
-                                                     {"zh_CN", ZH_CN},    {"zh_HK", ZH_TW}, {"nb_NO", NO},
-                                                     {"sk_SK", EN},       {"C", EN},        {"", EN}};
+    // The region first, where the game has the language as it is spoken there, then the language.
+    const std::pair<const char*, Language> rows[] = {
+        {"de_AT.UTF-8", DE},       {"pt_PT.UTF-8", PT_PT}, {"pt-pt", PT_PT},   {"pt_BR", PT_BR}, {"pt", PT_BR},
+        {"es_MX.UTF-8", ES_LATAM}, {"es_AR", ES_LATAM},    {"es_ES@euro", ES}, {"es", ES},       {"zh_CN", ZH_CN},
+        {"zh_HK", ZH_TW},          {"nb_NO", NO},          {"sk_SK", EN},      {"C", EN},        {"", EN}};
     for (const auto& [locale, language] : rows) {
         EXPECT_EQ(LocalizationManager::SystemLanguageToCode(locale), language) << locale;
     }
