@@ -17,6 +17,7 @@ void InventoryItem::Describe(Type<InventoryItem>& type) {
         .Field("cursorSprite", &InventoryItem::cursorSprite)
         .Field("startTaken", &InventoryItem::startTaken)
         .Field("implicitItem", &InventoryItem::implicitItem)
+        .Field("thought", &InventoryItem::thought)
         .ShortForm("inventorySprite")
         .Operation("Pickup", &InventoryItem::Pickup)
         .Operation("Drop", &InventoryItem::Drop)

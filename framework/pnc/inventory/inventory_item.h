@@ -24,6 +24,9 @@ public:
     bool startTaken = false;
     /// The bag makes no show of picking it up.
     bool implicitItem = false;
+    /// A thought of where it goes, shown over the refusing character's head when it is used where it does not. No
+    /// `active` cue may show it too, as such a cue keeps its node off at other times.
+    Ref<Node> thought;
 
     /// `cursorNumber()` as the item woke; 0 when there is none.
     int itemNumber = 0;

@@ -6,6 +6,7 @@
 #include "framework/core/reference_helper.h"
 #include "framework/core/save/game_data.h"
 #include "framework/core/settings/game_settings.h"
+#include "framework/core/utils/geometry.h"
 #include "framework/core/utils/text.h"
 #include "framework/input/controls_settings.h"
 #include "framework/input/input_controller_manager.h"
@@ -30,6 +31,10 @@ using AnimationEffects::ClicksEmitter;
 using Components::ReferenceHelper;
 using Controls::ActionCommand;
 using Utils::Extensions::VectorText;
+
+/// As long as a thought of the scene's `active` cues; its trail starts a little right of the top of the head.
+constexpr double kThoughtSeconds = 1.8;
+constexpr Vec2 kThoughtOffset{20, 0};
 
 void Feedback(void (ClicksEmitter::*kind)(Vec3), const Area::Hotspot& hotspot) {
     if (ClicksEmitter* clicks = StateMachine::clicks()) (clicks->*kind)(hotspot.clickPoint());
@@ -297,7 +302,29 @@ void StateMachine::OnHotspotSwipe(Hotspot& hotspot, Hotspot::Direction direction
 void StateMachine::OnHotspotUseItem(Hotspot& hotspot, Inventory::InventoryItem& item) {
     if (!listening()) return;
     Log::Info("UseItem {}  {}", hotspot.name(), item.name());
-    if (stateIsFree() && activeState_->OnHotspotUseItem(hotspot, item)) Feedback(&ClicksEmitter::Good, hotspot);
+    if (!stateIsFree()) return;
+    if (activeState_->OnHotspotUseItem(hotspot, item)) {
+        Feedback(&ClicksEmitter::Good, hotspot);
+    } else if (!hotspot.freewalk) {
+        Feedback(&ClicksEmitter::Bad, hotspot);
+    }
+}
+
+void StateMachine::Think(Node& thought, const Node& thinker) {
+    if (thought.active()) return;  // a segment is showing it
+    const Bounds drawn = Utils::Extensions::TotalMeshBounds(thinker);
+    const Vec3 above = drawn.size == Vec3(0) ? thinker.position() : Vec3(drawn.center.x, drawn.max().y, 0);
+    Start(Thinking(Ref(&thought), above));
+}
+
+Routine StateMachine::Thinking(Ref<Node> thought, Vec3 above) {
+    const Vec3 home = thought->position();
+    thought->setPosition({above.x + kThoughtOffset.x, above.y + kThoughtOffset.y, home.z});
+    thought->SetActive(true);
+    co_await Seconds(kThoughtSeconds);
+    if (!thought) co_return;
+    thought->SetActive(false);
+    thought->setPosition(home);
 }
 
 void StateMachine::OnHotspotEnter(Hotspot& hotspot) {

@@ -103,6 +103,9 @@ public:
     void OnInventoryUseItem();
     void OnRefreshInventoryItem();
     void RefreshStateOnControllerChange(Settings::InputScheme scheme);
+    /// Shows the thought over the thinker's head for a moment, then puts it back where it was. One that a segment is
+    /// showing is left alone.
+    void Think(Node& thought, const Node& thinker);
 
 protected:
     void OnFirstFrame() override;
@@ -112,6 +115,7 @@ protected:
 
 private:
     Routine SetUp();
+    Routine Thinking(Ref<Node> thought, Vec3 above);
     void AdoptStates();
     void AdoptHotspots();
     bool listening() const { return receiveInput() && !ignore; }

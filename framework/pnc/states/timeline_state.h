@@ -155,6 +155,8 @@ public:
     void OnCustomHUDClick(int index);
     void OnBackHUDClick() { OnActionCommand(ActionCommand::BACK); }
     void SayNo();
+    /// The refusal of an item used where no interaction takes it, with the item's thought of where it goes.
+    void RefuseItem(InventoryItem& item);
     void OnMovementEvent(Vec2 movement);
     static bool CheckActionCommand(const std::vector<ActionCommand>& commands, ActionCommand command);
     bool CheckMovementInteraction(ActionZone::Movement rule, Vec2 direction) const;

@@ -40,7 +40,7 @@ void TimelineState::OnActionCommand(ActionCommand command) {
     const bool usesZone = command == ActionCommand::USE && zone;
     if (usesZone && held && !selected->isLeaveInteraction()) {
         held->Deselect();
-        if (!OnActionZoneUseItem(zone, held)) SayNo();
+        if (!OnActionZoneUseItem(zone, held)) RefuseItem(*held);
     } else if (!RunCommandItem(command, zone) && usesZone) {
         SayNo();
     }
@@ -87,6 +87,13 @@ void TimelineState::SayNo() {
         });
     } else {
         EnableActionZones(true);
+    }
+}
+
+void TimelineState::RefuseItem(InventoryItem& item) {
+    SayNo();
+    if (item.thought && freewalkControllable && stateMachine_) {
+        stateMachine_->Think(*item.thought, freewalkControllable->node());
     }
 }
 

@@ -101,8 +101,12 @@ bool TimelineState::OnHotspotSwipe(Hotspot& hotspot, Hotspot::Direction directio
 }
 
 bool TimelineState::OnHotspotUseItem(Hotspot& hotspot, InventoryItem& used) {
+    if (!takesPointer()) return false;
     const auto answers = [&](const InteractionItem& item) { return item.Lists(&hotspot) && item.Accepts(&used); };
-    return takesPointer() && RunItem(answers);
+    if (RunItem(answers)) return true;
+    // Let go over a thing, not the ground, the item is refused as it is on the pad.
+    if (!hotspot.freewalk) RefuseItem(used);
+    return false;
 }
 
 void TimelineState::OnHotspotEnter(Hotspot& hotspot) {

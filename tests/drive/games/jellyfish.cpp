@@ -76,6 +76,19 @@ void Carry(Driver& driver, Words& words) {
 DRIVE_BUSY_CHECK(NetIsBusy);
 DRIVE_COMMAND("carry JELLYFISH SLOT...", Carry);
 
+/// Holds while so many jellyfish are in the slots of the running net.
+Test Netted(Driver&, Words& words) {
+    const auto count = static_cast<std::ptrdiff_t>(words.Number());
+    return [count] {
+        const JellyfishGamepadControl* pad = PadOfRunningGame();
+        const JellyfishLevel* net = pad ? pad->activeLevel() : nullptr;
+        return net && std::ranges::count_if(net->jellyfishSlots, [](const auto& slot) {
+                          return slot->currentJellyfish != nullptr;
+                      }) == count;
+    };
+}
+DRIVE_CONDITION("netted N", Netted);
+
 }  // namespace
 
 }  // namespace Drive

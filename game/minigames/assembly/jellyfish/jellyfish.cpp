@@ -1,5 +1,8 @@
 #include "game/minigames/assembly/jellyfish/jellyfish.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "framework/core/utils/duration.h"
 #include "platform/math/random.h"
 #include "platform/physics/sphere_collider.h"
@@ -19,6 +22,10 @@ constexpr float kSwimOffSeconds = 2;
 constexpr float kSwimOffPower = 5;
 /// How far a fixed piece and its slot follow a pull.
 constexpr float kLockedGive = 0.2f;
+/// A no: so many swings of the picture, so far either way, in so long.
+constexpr float kShakeSeconds = 0.6f;
+constexpr float kShakeSwings = 3;
+constexpr float kShakeDegrees = 18;
 
 }  // namespace
 
@@ -158,6 +165,21 @@ void Jellyfish::UpdateSprite() {
 
 void Jellyfish::Detach() {
     if (!locked) slot_ = nullptr;
+}
+
+void Jellyfish::Shake() {
+    Start(Shaking());
+}
+
+Routine Jellyfish::Shaking() {
+    Node& picture = spriteRenderer->node();
+    const Tarnwick::Utils::Duration shake(kShakeSeconds);
+    while (!shake.over()) {
+        const float swing = std::sin(shake.f() * kShakeSwings * 2 * std::numbers::pi_v<float>) * (1 - shake.f());
+        picture.setLocalEulerAngles({0, 0, swing * kShakeDegrees});
+        co_await NextFrame();
+    }
+    picture.setLocalEulerAngles(Vec3(0));
 }
 
 void Jellyfish::PutDown() {

@@ -76,6 +76,8 @@ public:
     void GotoLevelCompletePosition() { node().setPosition(levelCompletePosition); }
     void UpdateSprite();
     void Detach();
+    /// Shakes the picture from side to side, as a no; it stays where it is.
+    void Shake();
 
 protected:
     void OnCreate() override;
@@ -86,6 +88,7 @@ private:
     void FadePicture(float alpha);
     void PutDown();
     Routine SwimOff();
+    Routine Shaking();
 
     Ref<IDragSlot> slot_;
     float animationOffset = 0;

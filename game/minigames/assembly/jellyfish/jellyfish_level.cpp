@@ -4,6 +4,12 @@
 #include "platform/scene/type.h"
 
 namespace Vesk::MiniGames::Jellyfish {
+namespace {
+
+constexpr double kSettleSeconds = 0.4;
+constexpr double kShakeSeconds = 0.6;  // as long as `Jellyfish::Shake`
+
+}  // namespace
 
 PLATFORM_TYPE(JellyfishLevel, Component);
 
@@ -32,9 +38,33 @@ void JellyfishLevel::StartLevel() {
 
 void JellyfishLevel::OnJellyFishPlaced(JellyfishSlot& slot) {
     (slot.currentJellyfish ? onAttach : onDetach)(slot);
-    if (!IsSolved()) return;
-    completed = true;
-    CompleteLevel();
+    if (IsSolved()) {
+        completed = true;
+        CompleteLevel();
+    } else if (levelActive && IsFull()) {
+        Start(SendBackWrongOnes());
+    }
+}
+
+bool JellyfishLevel::IsFull() const {
+    return std::ranges::all_of(jellyfishSlots, [](const auto& slot) { return slot->currentJellyfish != nullptr; });
+}
+
+Routine JellyfishLevel::SendBackWrongOnes() {
+    const auto wrong = [](const JellyfishSlot& slot) { return !slot.solved() && !slot.locked(); };
+    co_await Seconds(kSettleSeconds);  // the last one is seen to land
+    if (!levelActive || !IsFull()) co_return;
+    for (const auto& slot : jellyfishSlots) {
+        if (wrong(*slot)) slot->currentJellyfish->Shake();
+    }
+    co_await Seconds(kShakeSeconds);
+    if (!levelActive) co_return;
+    for (const auto& slot : jellyfishSlots) {
+        const Ref<Jellyfish> occupant = slot->currentJellyfish;
+        if (!occupant || !wrong(*slot) || occupant->state == Jellyfish::State::Drag) continue;
+        occupant->Detach();
+        slot->DetachChild(*occupant);
+    }
 }
 
 bool JellyfishLevel::IsSolved() const {

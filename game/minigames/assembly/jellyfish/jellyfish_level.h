@@ -4,7 +4,8 @@
 
 namespace Vesk::MiniGames::Jellyfish {
 
-/// One net, with the slots and the jellyfish below it. It is solved the moment the last one is put in.
+/// One net, with the slots and the jellyfish below it. It is solved the moment the last one is put in; filled wrongly,
+/// it sends the wrong ones back.
 class JellyfishLevel : public Component {
 public:
     Event<JellyfishSlot&> onAttach;
@@ -22,6 +23,8 @@ public:
     void StartLevel();
     void CompleteLevel();
     bool IsSolved() const;
+    /// Every slot holds a jellyfish.
+    bool IsFull() const;
     /// Sends every jellyfish home that is not fixed.
     void EmptySlots();
     void EnableCollisions(bool enable);
@@ -31,6 +34,10 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// A full net that is not solved shakes off the jellyfish that are in the wrong slots, and they swim home.
+    Routine SendBackWrongOnes();
 };
 
 }  // namespace Vesk::MiniGames::Jellyfish
