@@ -48,7 +48,7 @@ struct Known {
 constexpr std::array kKnown{
     Known{"CaveGO", "PedestalSpot"}, Known{"CaveGO", "WheelSpot"},     Known{"CaveGO", "Boy"},
     Known{"DesertCave", "Boy"},      Known{"DesertCave", "AltarSpot"}, Known{"DesertCave", "ButtonSpot"},
-    Known{"Prison", "Boy"},          Known{"Room", "BagSpot"},
+    Known{"Prison", "Boy"},
 };
 
 bool IsKnown(std::string_view level, std::string_view thing) {
