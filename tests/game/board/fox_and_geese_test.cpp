@@ -151,24 +151,23 @@ bool GeeseWin(const Board& start, bool atRandom, Platform::Random& random) {
     return board->state->over && board->state->winner == kGeesePlayer;
 }
 
-TEST_F(FoxMatch, AChildWhoLooksOneMoveAheadSoonCornersTheFoxAndOneWhoMovesAtRandomSeldomDoes) {
+TEST_F(FoxMatch, AChildWhoLooksOneMoveAheadSoonCornersTheFoxAndOneWhoMovesAtRandomDoesNot) {
     constexpr int kSeeds = 10;
+    constexpr int kRandomSeeds = 30;
     constexpr int kMatches = 3;
-    int soonWon = 0;
-    int wonAtRandom = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    const auto soonWon = [&](int seed, bool atRandom) {
         Platform::Random random(static_cast<std::uint64_t>(seed));
-        bool won = false;
-        bool luckyWin = false;
         for (int match = 0; match < kMatches; ++match) {
-            won = won || GeeseWin(board(), false, random);
-            luckyWin = luckyWin || GeeseWin(board(), true, random);
+            if (GeeseWin(board(), atRandom, random)) return true;
         }
-        soonWon += won;
-        wonAtRandom += luckyWin;
-    }
-    EXPECT_GE(soonWon, 8) << "of " << kSeeds << " children who look one move ahead, within " << kMatches << " matches";
-    EXPECT_LE(wonAtRandom, 3) << "of " << kSeeds << " who move at random";
+        return false;
+    };
+    int won = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) won += soonWon(seed, false);
+    int wonAtRandom = 0;
+    for (int seed = 1; seed <= kRandomSeeds; ++seed) wonAtRandom += soonWon(seed, true);
+    EXPECT_GE(won, 9) << "of " << kSeeds << " children who look one move ahead, within " << kMatches << " matches";
+    EXPECT_EQ(wonAtRandom, 0) << "of " << kRandomSeeds << " who move at random";
 }
 
 }  // namespace
