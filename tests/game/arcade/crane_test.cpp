@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/minigames/arcade/crane/machine/cart_movement.h"
@@ -7,6 +8,7 @@
 #include "game/minigames/arcade/crane/object_info.h"
 #include "game/minigames/arcade/crane/rig/magnet.h"
 #include "game/minigames/arcade/crane/rig/rope_controller.h"
+#include "game/minigames/arcade/crane/rig/rope_wheel.h"
 #include "game/minigames/arcade/crane/rope_magnet_mini_game.h"
 #include "platform/physics/body.h"
 #include "tests/support/test_scene.h"
@@ -26,6 +28,33 @@ struct Crane : testing::Test {
         Node& thing = *game.movingObjectsGO->FindChild(name);
         thing.setLocalPosition({place, 0});
         return *thing.Get<ObjectInfo>();
+    }
+
+    /// Has the wheel head for a place as drawn, in one jump as a quick finger does, or over so many seconds.
+    void Steer(Vec2 place, double seconds = 0) {
+        RopeWheel& wheel = *game.ropeWheel;
+        const Vec3 from = wheel.goal;
+        const Vec3 to = wheel.bounds().ClosestPoint(game.node().TransformPoint({place, 0}));
+        for (double t = 0; t < seconds; t += Time::kPhysicsStep) {
+            wheel.goal = Lerp(from, to, float(t / seconds));
+            scene.Run(Time::kPhysicsStep);
+        }
+        wheel.goal = to;
+    }
+
+    std::vector<std::string> Held() const {
+        std::vector<std::string> held;
+        for (const ObjectInfo* object : game.node().FindAllBelow<ObjectInfo>()) {
+            if (object->isConnected() && game.magnet->IsPulling(*object->rigidbody)) held.push_back(object->name());
+        }
+        return held;
+    }
+
+    /// A fresh rig, steered by the test alone.
+    void Restart() {
+        game.ResetGame();
+        scene.Run(0.5);
+        game.ropeMagnetGO->Get<RopeController>()->setEnabled(false);
     }
 
     void LoadCart() {
@@ -54,6 +83,40 @@ TEST_F(Crane, TheMagnetHoldsMetalUntilItIsSwitchedOffAndNeverWood) {
     game.magnet->SetPull(false);
     scene.Frames();
     EXPECT_FALSE(pot.isConnected() || game.magnet->IsPulling(*pot.rigidbody));
+}
+
+// The magnet took every weight it touched, so that it came down on two, or swung behind a quick finger into the
+// neighbours, and lifted them all.
+TEST_F(Crane, TheMagnetTakesOneWeightTheOneNearestItsMiddle) {
+    for (const auto& [x, nearest] : {std::pair{-80.0f, "Pot"}, {-40.0f, "Kettle"}}) {
+        Restart();
+        Put("Anvil", {-30, -219});  // the pot's stack and the kettle's side by side
+        Put("Kettle", {-30, -156});
+        Steer({x, 300});
+        scene.Run(3);
+        game.magnet->SetPull(true);
+        Steer({x, -300});
+        scene.Run(2);
+        Steer({x, 300});
+        scene.Run(2);
+        EXPECT_EQ(Held(), std::vector<std::string>{nearest}) << x;
+    }
+}
+
+TEST_F(Crane, ASwoopDownAndAcrossTheWeightsTakesTheFirst) {
+    for (const double seconds : {0.0, 0.3, 0.6, 2.0}) {
+        Restart();
+        Steer({-300, 100}, 0.5);
+        scene.Run(2);
+        game.magnet->SetPull(true);
+        Steer({-215, -100}, seconds);  // onto the bucket's stack, then over the pot's and the kettle's
+        scene.Run(0.5);
+        Steer({60, -100}, seconds);
+        scene.Run(0.5);
+        Steer({60, 300}, seconds);
+        scene.Run(1.5);
+        EXPECT_EQ(Held(), std::vector<std::string>{"Bucket"}) << "over " << seconds << " s";
+    }
 }
 
 TEST_F(Crane, OnlyAWeightInTheBandSendsTheCartOff) {

@@ -4,6 +4,7 @@
 
 #include "game/minigames/arcade/crane/object_info.h"
 #include "platform/audio/sound_emitter.h"
+#include "platform/physics/body.h"
 #include "platform/physics/joint.h"
 #include "platform/scene/type.h"
 
@@ -32,13 +33,37 @@ void Magnet::OnContactBegin(const Contact&) {
 void Magnet::OnContactStay(const Contact& contact) {
     BodyBase* body = contact.otherBody<BodyBase>();
     if (!pulling || !body || body->kinematic) return;
-    if (body->space() == Space::Deep) {  // In the flat world everything sticks.
-        auto* object = body->node().Get<ObjectInfo>();
-        if (!object || !object->isMagnetic()) return;
-        AddOnce(currentObject, object);
-        object->setIsConnected(true);
+    if (body->space() == Space::Flat) {  // In the flat world everything sticks.
+        if (!IsPulling(*body)) Weld(*body);
+        return;
     }
-    if (!IsPulling(*body)) Weld(*body);
+    auto* object = body->node().Get<ObjectInfo>();
+    if (!object || !object->isMagnetic()) return;
+    if (object->objectType != ObjectInfo::ObjectType::Metal) return Hold(*object, *body);
+    // A weight is taken at the next step, once every weight that touches has been heard of.
+    if (holdsAWeight()) return;
+    if (!nearestWeight || DistanceTo(*object) < DistanceTo(*nearestWeight)) nearestWeight = object;
+}
+
+void Magnet::OnPhysicsStep() {
+    ObjectInfo* weight = std::exchange(nearestWeight, {}).get();
+    if (pulling && weight && weight->rigidbody && !holdsAWeight()) Hold(*weight, *weight->rigidbody);
+}
+
+void Magnet::Hold(ObjectInfo& object, BodyBase& body) {
+    AddOnce(currentObject, &object);
+    object.setIsConnected(true);
+    if (!IsPulling(body)) Weld(body);
+}
+
+bool Magnet::holdsAWeight() const {
+    return std::ranges::any_of(currentObject, [](const Ref<ObjectInfo>& object) {
+        return object && object->objectType == ObjectInfo::ObjectType::Metal;
+    });
+}
+
+float Magnet::DistanceTo(const ObjectInfo& object) const {
+    return glm::distance(object.node().position(), node().position());
 }
 
 void Magnet::Weld(BodyBase& body) {
@@ -49,6 +74,7 @@ void Magnet::Weld(BodyBase& body) {
 
 void Magnet::OnFrame() {
     if (pulling) return;
+    nearestWeight = {};
     for (ObjectInfo* object : std::exchange(currentObject, {})) {
         if (object) object->setIsConnected(false);
     }

@@ -5,7 +5,8 @@
 
 namespace Vesk::MiniGames::RopeMagnet {
 
-/// While it is on, whatever magnetic thing touches it is welded to it.
+/// While it is on, whatever magnetic thing touches it is welded to it; but of the weights it takes only one, the one
+/// nearest its middle when it first touches any, so that a swing or a sweep does not gather the neighbours.
 class Magnet : public Component, public ContactListener {
 public:
     static void Describe(Type<Magnet>& type);
@@ -27,10 +28,17 @@ public:
     void OnContactStay(const Contact& contact) override;
 
 protected:
+    void OnPhysicsStep() override;
     void OnFrame() override;
 
 private:
     void Weld(BodyBase& body);
+    void Hold(ObjectInfo& object, BodyBase& body);
+    bool holdsAWeight() const;
+    float DistanceTo(const ObjectInfo& object) const;
+
+    /// The weight nearest the middle of those that touched it in the last step, while it holds none.
+    Ref<ObjectInfo> nearestWeight;
 
     /// Each names the body that it holds, of either world.
     std::vector<Ref<Joint>> joints;
