@@ -46,8 +46,9 @@ struct Known {
     std::string_view thing;
 };
 constexpr std::array kKnown{
-    Known{"CaveGO", "PedestalSpot"}, Known{"CaveGO", "WheelSpot"},     Known{"CaveGO", "Boy"},
-    Known{"DesertCave", "Boy"},      Known{"DesertCave", "AltarSpot"}, Known{"DesertCave", "ButtonSpot"},
+    Known{"CaveGO", "PedestalSpot"},
+    Known{"CaveGO", "WheelSpot"},
+    Known{"CaveGO", "Boy"},
     Known{"Prison", "Boy"},
 };
 
