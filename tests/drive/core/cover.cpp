@@ -46,8 +46,10 @@ struct Known {
     std::string_view thing;
 };
 constexpr std::array kKnown{
-    Known{"CaveGO", "PedestalSpot"},   Known{"DesertCave", "Boy"}, Known{"DesertCave", "AltarSpot"},
-    Known{"DesertCave", "ButtonSpot"}, Known{"Prison", "Boy"},
+    Known{"DesertCave", "Boy"},
+    Known{"DesertCave", "AltarSpot"},
+    Known{"DesertCave", "ButtonSpot"},
+    Known{"Prison", "Boy"},
 };
 
 bool IsKnown(std::string_view level, std::string_view thing) {
