@@ -49,7 +49,6 @@ constexpr std::array kKnown{
     Known{"DesertCave", "Boy"},
     Known{"DesertCave", "AltarSpot"},
     Known{"DesertCave", "ButtonSpot"},
-    Known{"Prison", "Boy"},
 };
 
 bool IsKnown(std::string_view level, std::string_view thing) {
