@@ -39,27 +39,6 @@ constexpr int kAcross = 7;
 constexpr float kMostCovered = 1.0f / 3;
 constexpr int kSteadyFrames = 3;
 
-/// What is covered and still waits for its mend: a level and the end of the thing's path. It is printed, but does not
-/// fail the run. The list is to be emptied, not added to.
-struct Known {
-    std::string_view level;
-    std::string_view thing;
-};
-constexpr std::array kKnown{
-    Known{"CaveGO", "PedestalSpot"},
-    Known{"CaveGO", "WheelSpot"},
-    Known{"CaveGO", "Boy"},
-    Known{"Prison", "Boy"},
-};
-
-bool IsKnown(std::string_view level, std::string_view thing) {
-    const std::string_view path = thing.substr(0, thing.find(' '));
-    return std::ranges::any_of(kKnown, [&](const Known& known) {
-        const bool named = path == known.thing || path.ends_with("/" + std::string(known.thing));
-        return known.level == level && named;
-    });
-}
-
 bool IsMost(int count, std::size_t all) {
     return static_cast<float>(count) > kMostCovered * static_cast<float>(all);
 }
@@ -326,14 +305,13 @@ void CoverWatch::Check(std::string_view when) {
 
 void CoverWatch::Report(const std::string& thing, const std::string& cover, const std::string& what) {
     const std::string level = Game::LevelName();
-    const bool known = IsKnown(level, thing);
     // Once for each thing and what covers it, wherever it is met again.
     const std::string key = level + "|" + thing + "|" + cover;
     if (!reported.insert(key).second) return;
-    const std::string line = fmt::format("covered{}: {}, {}: {}", known ? " (known)" : "", level, thing, what);
+    const std::string line = fmt::format("covered: {}, {}: {}", level, thing, what);
     fmt::print("{}\n", line);
     std::fflush(stdout);
-    if (!known) failures.push_back(line);
+    failures.push_back(line);
 }
 
 void CoverWatch::Verdict() const {

@@ -25,7 +25,7 @@ public:
 
     /// Looks now.
     void Check(std::string_view when);
-    /// Throws a `Failure` for what was found and is not known.
+    /// Throws a `Failure` for what was found.
     void Verdict() const;
 
 private:
