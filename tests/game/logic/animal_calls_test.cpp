@@ -8,18 +8,26 @@
 namespace Vesk::MiniGames::AnimalCalls {
 namespace {
 
-TEST(AnimalCalls, PicksMadeWhileTheBoyCallsWaitTheirTurnAndCountOnlyInThisAttempt) {
-    Tarnwick::Controls::InputScene scene(R"(
+/// The forest's totem, started, with the boy ready to take picks.
+class Totem : public testing::Test {
+protected:
+    Totem() {
+        game.StartGame();
+        game.CanOrder();
+    }
+
+    AnimalButton& button(std::string_view name) const {
+        return scene.Find<AnimalButton>(std::string("CallsGame/") + std::string(name));
+    }
+
+    Tarnwick::Controls::InputScene scene{R"(
 - {name: MainCamera, Camera: {}}
 - include: scenes/forest/calls
-)");
-    auto& game = scene.Find<AnimalCallsMinigame>();
-    const auto button = [&](std::string_view name) -> AnimalButton& {
-        return scene.Find<AnimalButton>(std::string("CallsGame/") + std::string(name));
-    };
-    game.StartGame();
-    game.CanOrder();
+)"};
+    AnimalCallsMinigame& game = scene.Find<AnimalCallsMinigame>();
+};
 
+TEST_F(Totem, PicksMadeWhileTheBoyCallsWaitTheirTurnAndCountOnlyInThisAttempt) {
     game.Click(button("Owl"));
     game.Click(button("Pig"));
     EXPECT_TRUE(game.selection.empty());
@@ -33,18 +41,10 @@ TEST(AnimalCalls, PicksMadeWhileTheBoyCallsWaitTheirTurnAndCountOnlyInThisAttemp
     EXPECT_TRUE(game.selection.empty() && game.picks.empty());
 }
 
-TEST(AnimalCalls, AWrongRowShakesItsWrongCallsBeforeItIsLost) {
-    Tarnwick::Controls::InputScene scene(R"(
-- {name: MainCamera, Camera: {}}
-- include: scenes/forest/calls
-)");
-    auto& game = scene.Find<AnimalCallsMinigame>();
+TEST_F(Totem, AWrongRowShakesItsWrongCallsBeforeItIsLost) {
     std::vector<int> outcomes;
     game.onGameOver.Add([&](int outcome) { outcomes.push_back(outcome); });
-    game.StartGame();
-    game.CanOrder();
-    for (const char* name : {"Owl", "Pig", "Fox", "Cat"})
-        game.Click(scene.Find<AnimalButton>(std::string("CallsGame/") + name));
+    for (const char* name : {"Owl", "Pig", "Fox", "Cat"}) game.Click(button(name));
     EXPECT_FALSE(game.canOrder->active()) << "the row is full";
 
     float mostTurned[4]{};

@@ -63,43 +63,30 @@ TEST(ScreenShapes, APressOnABarReachesNothingAndOneInThePictureLandsWhereItIsDra
     EXPECT_EQ(Screen::FromWindowPoint({480, 620}), Vec2(480, 0));
 
     for (const bool finger : {true, false}) {
-        const Vec2 onBar(100, -50);
-        if (finger) {
-            PressFinger(onBar);
-        } else {
-            SetMouseButton(onBar, true);
-        }
+        // The same press, move and release, by a finger or by the mouse's button.
+        const auto press = [finger](Vec2 at, bool down) {
+            if (finger) {
+                down ? PressFinger(at) : LiftFinger(at);
+            } else {
+                SetMouseButton(at, down);
+            }
+        };
+        press({100, -50}, true);
         scene.Frames(2);
         EXPECT_FALSE(Input::pointerButton().held) << "finger " << finger;
-        if (finger) {
-            LiftFinger({100, 50});
-        } else {
-            SetMouseButton({100, 50}, false);
-        }
+        press({100, 50}, false);
         scene.Frames(2);
         EXPECT_FALSE(Input::pointerButton().released) << "finger " << finger;
 
-        if (finger) {
-            PressFinger({100, 50});
-        } else {
-            SetMouseButton({100, 50}, true);
-        }
+        press({100, 50}, true);
         scene.Frames();
         EXPECT_TRUE(Input::pointerButton().pressed) << "finger " << finger;
         EXPECT_LT(glm::distance(Input::pointerPosition(), Vec2(100, 50)), 0.01f);
         // Dragged onto a bar, it stays at the picture's edge.
-        if (finger) {
-            MoveFinger({120, 500});
-        } else {
-            MoveMouse({120, 500});
-        }
+        finger ? MoveFinger({120, 500}) : MoveMouse({120, 500});
         scene.Frames();
         EXPECT_LT(glm::distance(Input::pointerPosition(), Vec2(120, 360)), 0.01f);
-        if (finger) {
-            LiftFinger({120, 500});
-        } else {
-            SetMouseButton({120, 500}, false);
-        }
+        press({120, 500}, false);
         scene.Frames();
         EXPECT_TRUE(Input::pointerButton().released) << "finger " << finger;
         scene.Frames();
