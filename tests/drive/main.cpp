@@ -49,6 +49,7 @@ int Run(int argc, char** argv) {
     std::filesystem::path script;
     bool everyPicture = false;
     bool cover = false;
+    std::filesystem::path coverShots;
 
     CLI::App commandLine("Plays Vesk from a script, with no display and as fast as it can.", "vesk-drive");
     commandLine.footer([] { return DescribeCommands(); });
@@ -67,6 +68,8 @@ int Run(int argc, char** argv) {
     commandLine.add_flag("--cover", cover,
                          "Wherever the player is free to act, and at each autosave, fails if a character or the HUD "
                          "covers what the game offers, or a character covers another");
+    commandLine.add_option("--cover-shots", coverShots, "With --cover, a picture of the screen for each finding")
+        ->type_name("DIR");
     commandLine.add_option("SCRIPT", script, "One command a line; - reads the standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetConsoleLevel(levels.at(level));
@@ -81,7 +84,7 @@ int Run(int argc, char** argv) {
     Driver driver(options, ParseDevice(input));
     if (everyPicture) driver.afterFrame.Add([] { Screen::Capture(); });
     std::optional<CoverWatch> watch;
-    if (cover) watch.emplace(driver);
+    if (cover) watch.emplace(driver, coverShots);
     driver.RunFile(script == "-" ? "/dev/stdin" : script);
     driver.Quit();
     if (watch) watch->Verdict();

@@ -12,16 +12,27 @@
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/pnc/states/state_machine.h"
 #include "framework/pnc/states/timeline_state.h"
+#include "framework/presentation/clips/clip_ref.h"
+#include "framework/presentation/effects/scrolling/simple_bg_scroller.h"
 #include "framework/scene/areas/hotspot.h"
 #include "framework/scene/controllables/controllable.h"
 #include "framework/scene/map/map_popup.h"
 #include "framework/scene/navigation/agent_walker.h"
 #include "framework/ui/hints/hint_view.h"
+#include "framework/ui/hud/hud.h"
+#include "platform/clips/puppet.h"
 #include "platform/physics/collider_base.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/roster.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/events/ui_events.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/button.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
 #include "tests/drive/core/hits.h"
@@ -38,6 +49,12 @@ constexpr int kAcross = 7;
 /// A thing may lose this much of its paint to covers, and a character this much to another.
 constexpr float kMostCovered = 1.0f / 3;
 constexpr int kSteadyFrames = 3;
+/// How far a point of the world may go on the screen in a frame while the cameras are at rest.
+constexpr float kStillPixels = 1.5f;
+/// Points across a thing that is looked at, finer, since it may be drawn in thin lines.
+constexpr int kSightAcross = 14;
+/// Solid points of a thing, of those spread over its drawing, that show it is in sight.
+constexpr int kInSight = 12;
 
 bool IsMost(int count, std::size_t all) {
     return static_cast<float>(count) > kMostCovered * static_cast<float>(all);
@@ -47,7 +64,10 @@ bool IsMost(int count, std::size_t all) {
 std::vector<const Node*> Targets(const Components::MiniGame& game) {
     std::vector<const Node*> targets;
     for (const ColliderBase* collider : game.node().FindAllBelow<ColliderBase>()) {
-        if (collider->enabled() && collider->node().activeInHierarchy()) targets.push_back(&collider->node());
+        // A trigger feels what passes by, and takes no presses.
+        if (collider->enabled() && !collider->isTrigger && collider->node().activeInHierarchy()) {
+            targets.push_back(&collider->node());
+        }
     }
     for (const Hotspot* hotspot : game.node().FindAllBelow<Hotspot>()) {
         if (hotspot->node().activeInHierarchy())
@@ -103,6 +123,64 @@ const Node* CharacterOf(const Node* node, const std::vector<Node*>& characters) 
     if (!node) return nullptr;
     const auto found = std::ranges::find_if(characters, [&](const Node* each) { return node->IsBelow(*each); });
     return found == characters.end() ? nullptr : *found;
+}
+
+/// What else a child must see, and whether it is something to aim at, which no HUD button may sit on.
+struct Sight {
+    const Node* node;
+    bool aimed;
+};
+
+/// Whether what a puppet is drawn for takes presses itself: the crow that is picked, not the flock that a trigger
+/// wakes as the cart goes by.
+bool TakesPresses(const Node& puppet) {
+    // A clip draws its puppet on a node of its own, below the one that it is placed on.
+    const Node* owner = puppet.parent() && puppet.parent()->Get<ClipRefs::ClipRef>() ? puppet.parent() : &puppet;
+    const auto active = [](const auto* each) { return each->enabled() && each->node().activeInHierarchy(); };
+    const auto solid = [&](const ColliderBase* each) { return !each->isTrigger && active(each); };
+    return std::ranges::any_of(owner->FindAllBelow<ColliderBase>(), solid) ||
+           std::ranges::any_of(owner->FindAllBelow<Button>(), active);
+}
+
+/// What else a child must see: the other characters on the stage and, with `things`, the things drawn apart from the
+/// scenery (the props), but nothing that fills a good part of the screen, which is scenery, nor what scrolls by. A
+/// thing is aimed at, and so is a character that takes presses. What `checked` holds, or lies below it, is looked at
+/// as what a press must reach.
+std::vector<Sight> Sights(const Components::MiniGame* game, bool things, const std::vector<Node*>& characters,
+                          const std::vector<const Node*>& checked) {
+    std::vector<Sight> sights;
+    const Vec2 screen = Screen::size();
+    for (const Renderer* renderer : Roster<Renderer>::members()) {
+        const Node& node = renderer->node();
+        if (!node.activeInHierarchy() || CharacterOf(&node, characters)) continue;
+        if (!IsScenery(node) && !(game && node.IsBelow(game->node()))) continue;
+        if (std::ranges::any_of(checked, [&](const Node* each) { return node.IsBelow(*each); })) continue;
+        if (node.FindAbove<SimpleBGScroller::SimpleBGScroller>()) continue;
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+        const bool thing =
+            things && sprite && sprite->sprite && sprite->sprite->name().find("/props#") != std::string::npos;
+        if (!thing && !dynamic_cast<const Puppet*>(renderer)) continue;
+        // What is mostly off the screen, or too little to find, is not yet in sight.
+        const Surface surface = SurfaceOf(node, kSightAcross, true);
+        if (static_cast<int>(surface.solid.size()) < kInSight) continue;
+        Vec2 low = surface.solid.front();
+        Vec2 high = low;
+        for (const Vec2& point : surface.solid) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        const Vec2 size = high - low;
+        if (size.x * size.y > screen.x * screen.y / 4) continue;
+        sights.push_back({&node, thing || TakesPresses(node)});
+    }
+    return sights;
+}
+
+/// The HUD's button over a point, which a person sees before what lies below, or null. Its pictures are drawn soft,
+/// so it is found as a press finds it.
+const Node* HudAt(Vec2 point) {
+    const Node* top = UiEvents::Get().TopAt(point);
+    return top && top->FindAbove<HUD::Hud>() ? top : nullptr;
 }
 
 /// A hotspot that some active state offers an interaction on just now, and the markers that a press there may play.
@@ -168,7 +246,7 @@ std::string Counted(const std::map<std::string, int>& misses) {
 
 }  // namespace
 
-CoverWatch::CoverWatch(Driver& driver) : driver(driver) {
+CoverWatch::CoverWatch(Driver& driver, std::filesystem::path shots) : driver(driver), shots(std::move(shots)) {
     driver.afterFrame.Add(this, &CoverWatch::AfterFrame);
 }
 
@@ -190,7 +268,24 @@ void CoverWatch::AfterFrame() {
     const bool onStage = Controls::InputByLayerHelper::Contains(Controls::InputLayer::Game, Game::TopLayer()) &&
                          !Showing<Map::MapPopup>() && !Showing<Hints::HintView>();
     const bool free =
-        !loading && onStage && !(bag && bag->isOpen()) && !driver.hands.pointerIsDown() && Game::IdleObstacle().empty();
+        // The bag that shows a pickup lies over the stage for a moment, and goes.
+        !loading && onStage && !(bag && (bag->isOpen() || bag->inPickupSequence())) && !driver.hands.pointerIsDown() &&
+        Game::IdleObstacle().empty();
+    // A game that starts, or a state that is entered, while play stays free is a new place to look at, once the
+    // cameras have come to rest on it.
+    std::vector<const void*> place{Game::RunningMiniGame()};
+    for (const PnC::States::TimelineState* state : Game::ActiveStates()) place.push_back(state);
+    std::vector<Vec2> view;
+    for (const Camera* camera : Camera::all()) {
+        for (const Vec3& point : {Vec3(0), Vec3(100, 100, 0)}) view.emplace_back(camera->WorldToScreenPoint(point));
+    }
+    // The stage sways a little all the time; a camera that cuts or glides to a shot moves further in a frame.
+    const bool moving = view.size() != shown.size() || !std::ranges::equal(view, shown, [](Vec2 now, Vec2 before) {
+                            return glm::distance(now, before) < kStillPixels;
+                        });
+    if (place != where || moving) freeFrames = 0;
+    where = std::move(place);
+    shown = std::move(view);
     freeFrames = free ? freeFrames + 1 : 0;
     if (freeFrames == kSteadyFrames) Check("free to act");
     // What an autosave keeps is seen again on Continue, once those who walk have stopped.
@@ -254,14 +349,17 @@ void CoverWatch::Check(std::string_view when) {
         }
     }
 
-    // What a running game takes presses on: a character must not stand in front of it.
+    // What a running game takes presses on: neither a character nor a HUD button may stand in front of it.
     if (game) {
         for (const Node* target : Targets(*game)) {
             const Surface surface = SurfaceOf(*target, kAcross);
             std::map<std::string, int> byCharacter;
             for (const Vec2& point : surface.solid) {
-                if (const Node* character = CharacterOf(DrawnOver(*target, point), characters)) {
+                const Node* over = DrawnOver(*target, point);
+                if (const Node* character = CharacterOf(over, characters)) {
                     ++byCharacter[character->name()];
+                } else if (const Node* button = HudAt(point)) {
+                    ++byCharacter["the HUD's " + button->path()];
                 }
             }
             for (const auto& [character, count] : byCharacter) {
@@ -271,6 +369,38 @@ void CoverWatch::Check(std::string_view when) {
                         fmt::format("{}: {} covers {} of its {} points", at, character, count, surface.solid.size()));
                 }
             }
+        }
+    }
+
+    // The other characters, and what a game or a close-up shows, where the props are there to be looked at (on the
+    // stage they are as often used up or scenery): no child nor HUD button may hide most of it.
+    std::vector<const Node*> checked;
+    for (const Offer& offer : offers) {
+        checked.push_back(offer.hotspot->picture ? offer.hotspot->picture.get() : &offer.hotspot->node());
+    }
+    if (game) std::ranges::copy(Targets(*game), std::back_inserter(checked));
+    for (const auto& [sight, aimed] : Sights(game, game || !OnStage(), characters, checked)) {
+        const Surface surface = SurfaceOf(*sight, kSightAcross, true);
+        std::map<std::string, int> byCover;
+        for (const Vec2& point : surface.solid) {
+            if (const Node* character = CharacterOf(DrawnOver(*sight, point), characters)) {
+                ++byCover[character->name()];
+            } else if (const Node* button = aimed ? HudAt(point) : nullptr) {
+                ++byCover["the HUD's " + button->path()];
+            }
+        }
+        for (const auto& [cover, count] : byCover) {
+            if (IsMost(count, surface.solid.size())) {
+                Report(sight->path(), cover,
+                       fmt::format("{}: {} covers {} of its {} points", at, cover, count, surface.solid.size()));
+            }
+        }
+        // Nor may a button sit on the middle of what is aimed at.
+        const Vec2 middle = MiddleOf(surface);
+        if (const Node* button = aimed ? HudAt(middle) : nullptr) {
+            Report(sight->path(), "middle",
+                   fmt::format("{}: the HUD's {} lies on its middle, at pixel {:.0f}, {:.0f}", at, button->path(),
+                               middle.x, middle.y));
         }
     }
 
@@ -312,6 +442,10 @@ void CoverWatch::Report(const std::string& thing, const std::string& cover, cons
     fmt::print("{}\n", line);
     std::fflush(stdout);
     failures.push_back(line);
+    if (!shots.empty()) {
+        std::filesystem::create_directories(shots);
+        Screen::Capture().SavePng(shots / fmt::format("{}-{}.png", level, failures.size()));
+    }
 }
 
 void CoverWatch::Verdict() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ class Driver;
 /// once for each level, thing and cover.
 class CoverWatch {
 public:
-    explicit CoverWatch(Driver& driver);
+    /// With `shots`, a picture of the screen is kept there for each finding, named after its level and number.
+    explicit CoverWatch(Driver& driver, std::filesystem::path shots = {});
     ~CoverWatch();
     CoverWatch(const CoverWatch&) = delete;
     CoverWatch& operator=(const CoverWatch&) = delete;
@@ -34,8 +36,11 @@ private:
     void Report(const std::string& thing, const std::string& cover, const std::string& what);
 
     Driver& driver;
+    std::filesystem::path shots;
     Ref<Component> watched;  ///< A state machine of the level whose autosaves are heard.
     int freeFrames = 0;
+    std::vector<const void*> where;  ///< The running game and the active states, a frame ago.
+    std::vector<Vec2> shown;         ///< Where the cameras put two points of the world, a frame ago.
     bool saved = false;
     std::set<std::string> reported;
     std::vector<std::string> failures;
