@@ -309,13 +309,15 @@ void AgentWalker::Follow(const PnC::Controllables::Controllable* follow) {
     const AgentWalker* walker = follow->node().FindBelow<AgentWalker>();
     const bool leaderWalks = walker && (walker->autowalk() || walker->isMoving());
     const bool leaderStopped = std::exchange(leaderWalked, leaderWalks) && !leaderWalks;
-    if (distance < kFollowStopDistance && (autowalk_ || isMoving()) && navmeshAgent->destination() == leader) {
+    // She stops near him even where he has taken a step since she set off, not on the place he left.
+    if (distance < kFollowStopDistance && (autowalk_ || isMoving()) && walkSerial == followWalk) {
         navmeshAgent->SetDestination(node().position());
         StopWalking();
         if (walker) StepAside(*walker);
     } else if (distance >= kFollowStartDistance && navmeshAgent->destination() != leader) {
         navmeshAgent->SetDestination(leader);
         WalkTo(leader);
+        followWalk = walkSerial;
     } else if (leaderStopped && !autowalk_ && !isMoving()) {
         StepAside(*walker);
     }

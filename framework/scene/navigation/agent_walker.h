@@ -178,6 +178,7 @@ private:
     bool autowalk_ = false;
     bool isRight_ = false;
     bool leaderWalked = false;  ///< as a follower last saw him
+    int followWalk = -1;        ///< the walk that a follower set off on towards the leader
     bool isUp = false;
     bool isDown = false;
     bool lastRight = false;

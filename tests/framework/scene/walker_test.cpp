@@ -131,6 +131,23 @@ TEST(Walker, AFollowerKeepsItsDistanceAndTheNearerChildIsInFront) {
     EXPECT_EQ(stage.OrderOf(stage.boy), stage.OrderOf(stage.girl) + 1);
 }
 
+TEST(Walker, AFollowerStopsNearTheLeaderWhoComesBackAStepNotOnThePlaceHeLeft) {
+    Stage stage;
+    stage.Order(stage.girl, JumpToMarker, "Lane");
+    stage.Order(stage.boy, JumpToMarker, "Gate/Stand");
+    ControllableCommand follow(Follow);
+    follow.follow = &stage.boy;
+    stage.girl.RunCommand(follow);
+    stage.boy.WalkTo(Vec3(-380, -140, 0), {});  // towards her: she set off for where he stood
+    for (int frame = 0; frame < 200; ++frame) {
+        stage.girl.RunCommand(follow);
+        stage.Frames();
+    }
+    EXPECT_FALSE(stage.girl.charController->isMoving());
+    EXPECT_LT(stage.girl.position().x, stage.boy.position().x);  // she has not walked through him
+    EXPECT_GT(glm::distance(stage.girl.position(), Vec3(-300, -100, 0)), 100);
+}
+
 TEST(Walker, ARefusalEndsWhenTheGestureDoes) {
     Stage stage;
     stage.Order(stage.boy, JumpToMarker, "Lane");
