@@ -264,7 +264,7 @@ void StateMachine::OnFrame() {
     // puzzle that has just ended, is no wish. A quick tap far from the one before, as on a thing just after the button
     // that closed a close-up, is a wish all the same.
     constexpr double kDrummingSeconds = 0.4;
-    constexpr float kDrummingReach = 0.15f;  // of the screen's height
+    constexpr float kDrummingReach = 0.25f;  // of the screen's height
     namespace Pointer = Controls::MiniGamePointer;
     if (!Controls::ControlsSettings::isTouchMouse()) return;
     const Vec3 point = Pointer::mousePosition();
