@@ -20,6 +20,7 @@
 #include "framework/presentation/effects/clicks_emitter.h"
 #include "framework/scene/areas/action_zones_manager.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/type.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/events/ui_events.h"
@@ -260,15 +261,20 @@ void StateMachine::OnFrame() {
     // While a scene plays, the things to tap are hidden, but a child taps them all the same: such a tap is kept, as
     // one on a hotspot would be, and is played at the same point once the state is free. A tap that begins or ends on
     // something, a hotspot or a button, is that thing's own, and one of a quick run of taps, as a child drums on a
-    // puzzle that has just ended, is no wish.
+    // puzzle that has just ended, is no wish. A quick tap far from the one before, as on a thing just after the button
+    // that closed a close-up, is a wish all the same.
     constexpr double kDrummingSeconds = 0.4;
+    constexpr float kDrummingReach = 0.25f;  // of the screen's height
     namespace Pointer = Controls::MiniGamePointer;
     if (!Controls::ControlsSettings::isTouchMouse()) return;
     const Vec3 point = Pointer::mousePosition();
     const auto onNothing = [&point] { return UiEvents::Get().TopAt(Vec2(point)) == nullptr; };
     if (Pointer::MouseIsClickDown()) {
         const double now = Time::unscaledNow();
-        pressOnNothing = now - std::exchange(lastPress, now) > kDrummingSeconds && onNothing();
+        const bool quick = now - std::exchange(lastPress, now) <= kDrummingSeconds;
+        const bool near = glm::distance(std::exchange(lastPressAt, Vec2(point)), Vec2(point)) <=
+                          kDrummingReach * static_cast<float>(Screen::height());
+        pressOnNothing = !(quick && near) && onNothing();
     }
     if (!Pointer::MouseIsClickUp() || !std::exchange(pressOnNothing, false) || !listening()) return;
     const TimelineState& state = *activeState_;

@@ -126,6 +126,7 @@ private:
     std::optional<PendingClick> pendingClick_;
     bool pressOnNothing = false;
     double lastPress = -1e9;
+    Vec2 lastPressAt{0};
 };
 
 }  // namespace Tarnwick::PnC::States

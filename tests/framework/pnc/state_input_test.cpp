@@ -87,6 +87,20 @@ TEST_F(Lane, AnInteractionOnReleaseIsNotRunAgainByTheClick) {
     EXPECT_TRUE(scene.Logged("while interacting"));
 }
 
+TEST_F(Lane, AQuickTapFarFromTheOneBeforeIsKeptWhileAScenePlays) {
+    Jump("look");
+    Jump("hold");
+    PointAt({-600, -300});  // on nothing, as on the button that closed a close-up
+    SetButton(true);
+    SetButton(false);
+    PointAt(scene.Get("Cat").position());  // at once, across the lane
+    SetButton(true);
+    SetButton(false);
+    scene.Run(2);
+    EXPECT_EQ(Runs("Stroked"), 1);
+    EXPECT_EQ(Runs("Shrugged"), 0);
+}
+
 TEST_F(Lane, ADragLeadsTheCharacterAndHidesTheCursorOnlyWhileItLasts) {
     PointAt({-200, -150});
     SetButton(true);
