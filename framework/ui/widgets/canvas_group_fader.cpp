@@ -60,7 +60,9 @@ void CanvasGroupFader::FadeTo(float goal, bool immediate) {
 
 void CanvasGroupFader::AcceptInput(bool accept) {
     canvasGroup->interactable = accept;
-    canvasGroup->blocksRaycasts = accept;
+    // A group that stays in sight, dimmed, still stands over what lies below: a press on one of its buttons is the
+    // button's, even while it does nothing, and does not fall through to the stage.
+    canvasGroup->blocksRaycasts = accept || hideAlpha > 0;
 }
 
 }  // namespace Tarnwick::UI
