@@ -94,6 +94,13 @@ bool OnStage() {
     });
 }
 
+/// A close-up or a shot that waits for the player, not a scene that plays.
+bool InCloseUp() {
+    const auto states = Game::ActiveStates();
+    return !OnStage() && !states.empty() &&
+           std::ranges::none_of(states, &PnC::States::TimelineState::blockAllInteractions);
+}
+
 bool AnyoneWalks() {
     return std::ranges::any_of(Scenes::FindAll<Navigation::AgentWalker>(), [](const Navigation::AgentWalker* walker) {
         return walker->node().activeInHierarchy() && (walker->autowalk() || walker->isMoving());
@@ -379,7 +386,7 @@ void CoverWatch::Check(std::string_view when) {
         checked.push_back(offer.hotspot->picture ? offer.hotspot->picture.get() : &offer.hotspot->node());
     }
     if (game) std::ranges::copy(Targets(*game), std::back_inserter(checked));
-    for (const auto& [sight, aimed] : Sights(game, game || !OnStage(), characters, checked)) {
+    for (const auto& [sight, aimed] : Sights(game, game || InCloseUp(), characters, checked)) {
         const Surface surface = SurfaceOf(*sight, kSightAcross, true);
         std::map<std::string, int> byCover;
         for (const Vec2& point : surface.solid) {
