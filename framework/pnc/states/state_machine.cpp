@@ -242,14 +242,14 @@ void StateMachine::OnHotspotClick(Hotspot& hotspot) {
     Log::Info("Click {} State: {}", hotspot.name(), state.name());
     if (state.blockAllInteractions) {
         Feedback(&ClicksEmitter::Bad, hotspot);
-        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::Moment::Now()};
+        Keep(PendingClick{hotspot.clickPoint(), Time::Moment::Now()});
     } else if (state.interacting()) {
         // A child taps as soon as a scene seems to be done; the tap is kept until the state is free. While something
         // is still to be seen running, the tap is answered at once as one that must wait.
         Log::Info("Click {} State: {}  while interacting", hotspot.name(), state.name());
         const bool visiblyBusy = state.activeInteraction || state.activeControllableInteraction;
         if (visiblyBusy) Feedback(&ClicksEmitter::Bad, hotspot);
-        pendingClick_ = PendingClick{hotspot.clickPoint(), Time::Moment::Now(), true, lastInteraction};
+        Keep(PendingClick{hotspot.clickPoint(), Time::Moment::Now(), true, lastInteraction});
     } else if (state.OnHotspotClick(hotspot)) {
         Feedback(hotspot.freewalk ? &ClicksEmitter::Walk : &ClicksEmitter::Good, hotspot);
     } else {
@@ -282,7 +282,21 @@ void StateMachine::OnFrame() {
     if (!kept || !onNothing()) return;
     Log::Info("Tap at {} while the state {} is busy", VectorText(point), state.name());
     if (ClicksEmitter* emitter = clicks()) emitter->Bad(point);
-    pendingClick_ = PendingClick{point, Time::Moment::Now(), true, lastInteraction};
+    Keep(PendingClick{point, Time::Moment::Now(), true, lastInteraction});
+}
+
+void StateMachine::Keep(PendingClick click) {
+    if (const Camera* camera = activeState_ ? activeState_->cam() : nullptr) {
+        click.stagePoint = camera->ScreenToWorldPoint(click.mousePosition);
+    }
+    pendingClick_ = std::move(click);
+}
+
+Vec3 StateMachine::PendingClickPoint(const Camera* camera) const {
+    if (!pendingClick_) return Vec3(0);
+    const PendingClick& click = *pendingClick_;
+    if (!camera || !click.stagePoint) return click.mousePosition;
+    return {Vec2(camera->WorldToScreenPoint(*click.stagePoint)), click.mousePosition.z};
 }
 
 void StateMachine::OnHotspotDown(Hotspot& hotspot) {

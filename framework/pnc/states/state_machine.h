@@ -28,6 +28,8 @@ public:
         /// free, and does not start again the interaction begun last (a second tap of a double tap).
         bool whileBusy = false;
         Ref<Interactions::Interaction> during;
+        /// The point of the stage that was pressed, as the camera showed it then, which the camera may have left.
+        std::optional<Vec3> stagePoint;
     };
 
     static void Describe(Type<StateMachine>& type);
@@ -65,6 +67,8 @@ public:
     void setCurrentMarker(const std::string& label);
 
     const std::optional<PendingClick>& pendingClick() const { return pendingClick_; }
+    /// Where the kept tap lands on the screen now: on the thing that was under it when it was made.
+    Vec3 PendingClickPoint(const Camera* camera) const;
     /// The interaction that a state of this machine began last.
     Ref<Interactions::Interaction> lastInteraction;
     void ClearPendingClick() { pendingClick_.reset(); }
@@ -114,6 +118,9 @@ protected:
     int executionOrder() const override { return -1; }
 
 private:
+    /// Keeps a tap for when the state is free, with the point of the stage under it.
+    void Keep(PendingClick click);
+
     Routine SetUp();
     Routine Thinking(Ref<Node> thought, Vec3 above);
     void AdoptStates();

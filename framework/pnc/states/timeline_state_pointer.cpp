@@ -127,8 +127,10 @@ void TimelineState::Highlight(const Hotspot& hotspot, bool on) {
 
 void TimelineState::DoPendingClicks() {
     const StateMachine::PendingClick click = *stateMachine_->pendingClick();
+    // The tap is for what was under it, where the camera has moved since.
+    const Vec3 point = stateMachine_->PendingClickPoint(cam());
     stateMachine_->ClearPendingClick();
-    const auto hits = UiEvents::Get().Raycast(click.mousePosition);
+    const auto hits = UiEvents::Get().Raycast(point);
 
     const auto answers = [&](const InteractionItem& item) {
         return item.swipeDirection == Hotspot::Direction::None && !item.waitsForItem() && FirstHit(item.hotspots, hits);
@@ -139,7 +141,7 @@ void TimelineState::DoPendingClicks() {
     // running then, and once old it is forgotten, walk and all.
     if (click.whileBusy && ((item && item == click.during.get()) || !fresh)) return;
     if (item) {
-        if (auto* clicks = StateMachine::clicks()) clicks->Good(click.mousePosition);
+        if (auto* clicks = StateMachine::clicks()) clicks->Good(point);
         DoInteraction(item);
     } else if (Hotspot* ground = FirstHit(freewalkHotspots, hits); ground && freewalkControllable) {
         OnHotspotClick(*ground);  // a walk is never too old

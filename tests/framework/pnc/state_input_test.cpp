@@ -101,6 +101,21 @@ TEST_F(Lane, AQuickTapFarFromTheOneBeforeIsKeptWhileAScenePlays) {
     EXPECT_EQ(Runs("Shrugged"), 0);
 }
 
+TEST_F(Lane, AKeptTapIsForWhatWasUnderItWhereTheCameraHasMovedSince) {
+    Jump("look");
+    Jump("hold");
+    PointAt(scene.Get("Cat").position());
+    SetButton(true);
+    SetButton(false);
+    // The scene pans on before it ends: the point of the screen that was on the cat now shows the ladder.
+    const Vec3 ladderToCat = scene.Get("Cat").position() - scene.Get("Ladder").position();
+    Node& cameras = scene.Get("Cameras");
+    cameras.setPosition(cameras.position() - ladderToCat);
+    scene.Run(2);
+    EXPECT_EQ(Runs("Stroked"), 1);
+    EXPECT_EQ(Runs("Climbed"), 0);
+}
+
 TEST_F(Lane, ADragLeadsTheCharacterAndHidesTheCursorOnlyWhileItLasts) {
     PointAt({-200, -150});
     SetButton(true);
