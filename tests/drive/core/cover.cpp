@@ -102,9 +102,10 @@ bool InCloseUp() {
 }
 
 bool AnyoneWalks() {
-    return std::ranges::any_of(Scenes::FindAll<Navigation::AgentWalker>(), [](const Navigation::AgentWalker* walker) {
-        return walker->node().activeInHierarchy() && (walker->autowalk() || walker->isMoving());
-    });
+    return std::ranges::any_of(
+        Scenes::FindAll<Tarnwick::Navigation::AgentWalker>(), [](const Tarnwick::Navigation::AgentWalker* walker) {
+            return walker->node().activeInHierarchy() && (walker->autowalk() || walker->isMoving());
+        });
 }
 
 /// A level's scenery stands under its STAGE; a close-up's picture does not.
