@@ -285,7 +285,8 @@ void AgentWalker::StepAside(const AgentWalker& leader) {
     const Vec3 at = leader.node().position();
     const float back = leader.facesRight() ? -1.f : 1.f;
     std::optional<Vec3> best;
-    for (const float reach : {kFollowStopDistance, kFollowStopDistance * 1.7f}) {
+    // The far place stays nearer than where she would set off after him again, or the step would be undone at once.
+    for (const float reach : {kFollowStopDistance, kFollowStartDistance - kOnGround}) {
         for (const float side : {back, -back}) {
             const Vec3 place = at + Vec3(side * reach, 0, 0);
             const auto spot = NavSurface::Nearest(place, kAnyDistance);
