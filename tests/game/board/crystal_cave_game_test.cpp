@@ -6,6 +6,7 @@
 #include "game/minigames/board/crystal_cave/views/light_ray_renderer.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/scenes.h"
+#include "tests/game/board/crystal_cave_scene.h"
 #include "tests/support/test_scene.h"
 
 namespace Vesk::MiniGames::DragonCave {
@@ -56,11 +57,7 @@ TEST(CrystalCaveGame, StaysClosedWhenItsHostResetsIt) {
 
 TEST(CrystalCaveGame, ABeamThatMeetsNoCrystalEndsAtTheBoardsEdge) {
     // On the first board the source shines right along an empty row.
-    TestScene scene(R"(
-- {name: STATES, TimelineController: {}}
-- {each: {n: [CaveLit, Reached1, Reached2, Reached3]}, name: $n, GameEvent: {}}
-- include: scenes/desert_cave/crystals
-)");
+    TestScene scene(kCaveCrystals);
     auto& game = scene.Find<DragonCaveMinigame>();
     game.StartGame();
     scene.Frames(10);

@@ -12,6 +12,7 @@
 #include "game/minigames/board/crystal_cave/dragon_game_board.h"
 #include "game/minigames/board/crystal_cave/dragon_level_info.h"
 #include "game/minigames/board/crystal_cave/model/dragon_board.h"
+#include "tests/game/board/crystal_cave_scene.h"
 #include "tests/support/test_scene.h"
 
 namespace Vesk::MiniGames {
@@ -63,11 +64,7 @@ TEST(LevelLadder, TheClockGetsHarderAndCanAlwaysBeWound) {
 }
 
 TEST(LevelLadder, TheCrystalCaveGetsHarderAndCanAlwaysBeLit) {
-    TestScene scene(R"(
-- {name: STATES, TimelineController: {}}
-- {each: {n: [CaveLit, Reached1, Reached2, Reached3]}, name: $n, GameEvent: {}}
-- include: scenes/desert_cave/crystals
-)");
+    TestScene scene(DragonCave::kCaveCrystals);
     auto& cave = scene.Find<DragonCave::DragonCaveMinigame>();
     std::vector<int> fewest;
     for (const auto& level : cave.levels) {
