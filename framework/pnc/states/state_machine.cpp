@@ -258,6 +258,11 @@ void StateMachine::OnHotspotClick(Hotspot& hotspot) {
 }
 
 void StateMachine::OnFrame() {
+    // A tap kept while the state is busy, or while the scene of an interaction plays, asks for what follows, however
+    // long that takes: it grows old only once the state could take it.
+    if (pendingClick_ && pendingClick_->whileBusy && activeState_ && !stateIsFree()) {
+        pendingClick_->time.seconds += Time::unscaledDelta();
+    }
     // While a scene plays, the things to tap are hidden, but a child taps them all the same: such a tap is kept, as
     // one on a hotspot would be, and is played at the same point once the state is free. A tap that begins or ends on
     // something, a hotspot or a button, is that thing's own, and one of a quick run of taps, as a child drums on a

@@ -43,7 +43,8 @@ public:
     bool blockAllInteractions = false;
     /// While blocking, keep the last tap for the state that follows.
     bool allowPendingClicks = true;
-    /// How many seconds old such a tap may be and still run an interaction here.
+    /// How many seconds old such a tap may be and still run an interaction here. The time that a tap kept while the
+    /// state was busy waits for it to be free does not count.
     float pendingClickTime = 3;
     /// Hovering highlights an item's selector.
     bool mouseActionZones = false;

@@ -116,6 +116,20 @@ TEST_F(Lane, AKeptTapIsForWhatWasUnderItWhereTheCameraHasMovedSince) {
     EXPECT_EQ(Runs("Climbed"), 0);
 }
 
+TEST_F(Lane, ATapKeptDuringALongInteractionIsStillAWishWhenItEnds) {
+    Jump("look");
+    PointAt(scene.Get("Bench").position());
+    SetButton(true);
+    SetButton(false);
+    scene.Run(0.5);
+    PointAt(scene.Get("Cat").position());  // while he sits, longer than a kept tap lives
+    SetButton(true);
+    SetButton(false);
+    EXPECT_EQ(Runs("Stroked"), 0);
+    scene.Run(5);
+    EXPECT_EQ(Runs("Stroked"), 1);
+}
+
 TEST_F(Lane, ADragLeadsTheCharacterAndHidesTheCursorOnlyWhileItLasts) {
     PointAt({-200, -150});
     SetButton(true);
