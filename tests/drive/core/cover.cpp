@@ -357,41 +357,12 @@ void CoverWatch::Check(std::string_view when) {
         }
     }
 
-    // What a running game takes presses on: neither a character nor a HUD button may stand in front of it.
-    if (game) {
-        for (const Node* target : Targets(*game)) {
-            const Surface surface = SurfaceOf(*target, kAcross);
-            std::map<std::string, int> byCharacter;
-            for (const Vec2& point : surface.solid) {
-                const Node* over = DrawnOver(*target, point);
-                if (const Node* character = CharacterOf(over, characters)) {
-                    ++byCharacter[character->name()];
-                } else if (const Node* button = HudAt(point)) {
-                    ++byCharacter["the HUD's " + button->path()];
-                }
-            }
-            for (const auto& [character, count] : byCharacter) {
-                if (IsMost(count, surface.solid.size())) {
-                    Report(
-                        target->path(), character,
-                        fmt::format("{}: {} covers {} of its {} points", at, character, count, surface.solid.size()));
-                }
-            }
-        }
-    }
-
-    // The other characters, and what a game or a close-up shows, where the props are there to be looked at (on the
-    // stage they are as often used up or scenery): no child nor HUD button may hide most of it.
-    std::vector<const Node*> checked;
-    for (const Offer& offer : offers) {
-        checked.push_back(offer.hotspot->picture ? offer.hotspot->picture.get() : &offer.hotspot->node());
-    }
-    if (game) std::ranges::copy(Targets(*game), std::back_inserter(checked));
-    for (const auto& [sight, aimed] : Sights(game, game || InCloseUp(), characters, checked)) {
-        const Surface surface = SurfaceOf(*sight, kSightAcross, true);
+    // Nothing drawn may be hidden for the most part by a child, nor, where it is aimed at, by a HUD button, which may
+    // not sit on its middle either.
+    const auto lookAt = [&](const Node& thing, const Surface& surface, bool aimed) {
         std::map<std::string, int> byCover;
         for (const Vec2& point : surface.solid) {
-            if (const Node* character = CharacterOf(DrawnOver(*sight, point), characters)) {
+            if (const Node* character = CharacterOf(DrawnOver(thing, point), characters)) {
                 ++byCover[character->name()];
             } else if (const Node* button = aimed ? HudAt(point) : nullptr) {
                 ++byCover["the HUD's " + button->path()];
@@ -399,17 +370,33 @@ void CoverWatch::Check(std::string_view when) {
         }
         for (const auto& [cover, count] : byCover) {
             if (IsMost(count, surface.solid.size())) {
-                Report(sight->path(), cover,
+                Report(thing.path(), cover,
                        fmt::format("{}: {} covers {} of its {} points", at, cover, count, surface.solid.size()));
             }
         }
-        // Nor may a button sit on the middle of what is aimed at.
+        if (surface.solid.empty()) return;
         const Vec2 middle = MiddleOf(surface);
         if (const Node* button = aimed ? HudAt(middle) : nullptr) {
-            Report(sight->path(), "middle",
+            Report(thing.path(), "middle",
                    fmt::format("{}: the HUD's {} lies on its middle, at pixel {:.0f}, {:.0f}", at, button->path(),
                                middle.x, middle.y));
         }
+    };
+
+    // What a running game takes presses on.
+    if (game) {
+        for (const Node* target : Targets(*game)) lookAt(*target, SurfaceOf(*target, kAcross), true);
+    }
+
+    // The other characters, and what a game or a close-up shows, where the props are there to be looked at (on the
+    // stage they are as often used up or scenery).
+    std::vector<const Node*> checked;
+    for (const Offer& offer : offers) {
+        checked.push_back(offer.hotspot->picture ? offer.hotspot->picture.get() : &offer.hotspot->node());
+    }
+    if (game) std::ranges::copy(Targets(*game), std::back_inserter(checked));
+    for (const auto& [sight, aimed] : Sights(game, game || InCloseUp(), characters, checked)) {
+        lookAt(*sight, SurfaceOf(*sight, kSightAcross, true), aimed);
     }
 
     // In a close-up the children are out of sight.
