@@ -37,6 +37,12 @@ public:
 
     void Sync() const { Check(fsync(number)); }
 
+    /// Gives the file the permission bits of another one, when that is there.
+    void TakeBitsOf(const std::filesystem::path& other) const {
+        struct stat there{};
+        if (stat(other.c_str(), &there) == 0) Check(fchmod(number, there.st_mode & ALLPERMS));
+    }
+
 private:
     template <class Result>
     Result Check(Result result) const {
@@ -75,6 +81,8 @@ void Replace(const std::filesystem::path& file, std::string_view contents) {
     const auto draftPath = std::filesystem::path(target).concat(".new");
     try {
         const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+        // A file that its owner made read-only, or kept to themselves, stays so when written anew.
+        draft.TakeBitsOf(target);
         draft.WriteAll(contents);
         draft.Sync();
         std::filesystem::rename(draftPath, target);

@@ -10,7 +10,8 @@ namespace Platform::Files {
 std::string Read(const std::filesystem::path& file);
 
 /// Writes beside the file, syncs and renames: whatever happens, the file is wholly old or wholly new. A file that is a
-/// symbolic link is written through it: the file it names is replaced, and the link stays.
+/// symbolic link is written through it: the file it names is replaced, and the link stays. The new file has the old
+/// one's permission bits.
 void Replace(const std::filesystem::path& file, std::string_view contents);
 
 /// Adds to the end of the file, which is made when it is missing.

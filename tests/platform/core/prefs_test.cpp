@@ -193,5 +193,21 @@ TEST_F(PrefsTest, ALinkedFileIsWrittenThroughTheLink) {
     }
 }
 
+TEST_F(PrefsTest, AFileWrittenAnewKeepsWhoMayReadAndWriteIt) {
+    using std::filesystem::perms;
+    const auto spare = folder.path() / "prefs.spare.json";
+    StoreLevel(5);
+    const std::map<std::filesystem::path, perms> chosen = {
+        {file, perms::owner_read | perms::group_read | perms::others_read},
+        {spare, perms::owner_read | perms::owner_write},
+    };
+    for (const auto& [path, bits] : chosen) std::filesystem::permissions(path, bits);
+    StoreLevel(6);
+    for (const auto& [path, bits] : chosen) {
+        EXPECT_EQ(std::filesystem::status(path).permissions(), bits) << path;
+        EXPECT_EQ(Files::Read(path), R"({"level":6})") << path;
+    }
+}
+
 }  // namespace
 }  // namespace Platform
