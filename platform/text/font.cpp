@@ -1,9 +1,13 @@
 #include "platform/text/font.h"
 
 #include <map>
+#include <unordered_map>
+#include <utility>
 
+#include "platform/core/log.h"
 #include "platform/scene/type.h"
 #include "platform/text/font_face.h"
+#include "platform/text/system_fonts.h"
 #include "platform/text/utf8.h"
 
 namespace Platform {
@@ -19,6 +23,22 @@ public:
         return found;
     }
 
+    /// The face that the desktop draws a character with that none of a font's own faces has, as where they are not
+    /// installed; null when no typeface has it.
+    FontFace* FallbackFor(char32_t character) {
+        const auto [known, asked] = fallbacks.try_emplace(character, nullptr);
+        if (!asked) return known->second;
+        const auto match = Engine::Get<SystemFonts>().Covering(character);
+        if (!match) return nullptr;
+        const auto [face, made] = fallbackFaces.try_emplace({match->file, match->index}, match->file, match->index);
+        if (made) {
+            Log::Warning("What the game's own typefaces cannot draw is drawn in {} ({})", match->name,
+                         match->file.string());
+        }
+        if (face->second.Has(character)) known->second = &face->second;
+        return known->second;
+    }
+
 private:
     FontFace& Face(const std::string& name) {
         const Data face = listing.Require("faces").Require(name);
@@ -28,6 +48,8 @@ private:
 
     Data listing = Data::Load("text/fonts.yaml");
     std::map<std::string, FontFace> faces;
+    std::map<std::pair<std::filesystem::path, int>, FontFace> fallbackFaces;
+    std::unordered_map<char32_t, FontFace*> fallbacks;
 };
 
 }  // namespace
@@ -44,6 +66,7 @@ Font::Font(std::vector<FontFace*> faces) : faces(std::move(faces)) {}
 
 FontFace& Font::FaceFor(char32_t character) const {
     FontFace* face = Find(character);
+    if (!face) face = Engine::Get<FontCatalogue>().FallbackFor(character);
     return face ? *face : *faces.front();
 }
 

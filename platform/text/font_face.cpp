@@ -1,7 +1,5 @@
 #include "platform/text/font_face.h"
 
-#include <cstdlib>
-#include <ranges>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,7 +8,9 @@
 #include <hb.h>
 #include FT_FREETYPE_H
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/text/system_fonts.h"
 
 namespace Platform {
 namespace {
@@ -21,18 +21,6 @@ struct Releaser {
 };
 template <class T, auto release>
 using Handle = std::unique_ptr<T, Releaser<release>>;
-
-/// The first of the system's font folders that holds the file; empty when none does.
-std::filesystem::path Locate(const std::filesystem::path& file) {
-    const char* configured = std::getenv("XDG_DATA_DIRS");
-    const std::string folders = std::string(configured ? configured : "") + ":/usr/local/share:/usr/share";
-    for (const auto folder : std::views::split(folders, ':')) {
-        const auto path = std::filesystem::path(folder.begin(), folder.end()) / "fonts" / file;
-        std::error_code ignored;
-        if (!folder.empty() && std::filesystem::is_regular_file(path, ignored)) return path;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -68,7 +56,8 @@ FontFace::~FontFace() = default;
 FontFace::Handles* FontFace::Open() {
     if (!std::exchange(triedToOpen, true)) {
         handles = std::make_unique<Handles>();
-        if (!handles->Open(Locate(file), index)) {
+        const auto path = file.is_absolute() ? file : Engine::Get<SystemFonts>().Find(file);
+        if (!handles->Open(path, index)) {
             Log::Error("The font {} is not installed, or cannot be read", file.string());
             handles.reset();
         }

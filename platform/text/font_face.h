@@ -31,7 +31,7 @@ struct GlyphBitmap {
 /// then has no glyphs.
 class FontFace {
 public:
-    /// `file` is relative to the system's font folders; `index` picks a face of a collection.
+    /// `file` is relative to the system's font folders, or else a whole path; `index` picks a face of a collection.
     FontFace(std::filesystem::path file, int index);
     ~FontFace();
 

@@ -1,12 +1,18 @@
 #include "platform/text/text_layout.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <ranges>
+#include <string>
 
 #include <gmock/gmock.h>
 
+#include "platform/core/log.h"
 #include "platform/text/font.h"
 #include "platform/text/font_face.h"
+#include "platform/text/system_fonts.h"
 #include "platform/text/utf8.h"
 #include "tests/support/test_scene.h"
 
@@ -81,6 +87,49 @@ TEST_F(Text, GoesOnWithoutAFontFileThatIsMissing) {
     const Font withGap({&absent, &font->FaceFor(U'a')});
     EXPECT_EQ(withGap.Missing("abc"), "");
     EXPECT_THAT(scene.TakeErrors(), testing::HasSubstr("nowhere.ttf"));
+}
+
+/// A desktop whose font settings know of one typeface alone, for as long as it lives.
+class DesktopFonts {
+public:
+    explicit DesktopFonts(const std::filesystem::path& typeface) {
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(typeface, file);
+        std::ofstream(settings) << fmt::format("<fontconfig><dir>{}</dir><cachedir>{}</cachedir></fontconfig>\n",
+                                               folder.path().string(), (folder.path() / "cache").string());
+        if (const char* own = std::getenv(kSettings)) before = own;
+        setenv(kSettings, settings.c_str(), 1);
+    }
+    DesktopFonts(const DesktopFonts&) = delete;
+    DesktopFonts& operator=(const DesktopFonts&) = delete;
+    ~DesktopFonts() { before ? setenv(kSettings, before->c_str(), 1) : unsetenv(kSettings); }
+
+    TempDir folder;
+    std::filesystem::path file = folder.path() / "other/Lone-Bold.ttf";
+
+private:
+    std::filesystem::path settings = folder.path() / "fonts.conf";
+    static constexpr auto kSettings = "FONTCONFIG_FILE";
+    std::optional<std::string> before;
+};
+
+TEST(Lettering, WithoutItsOwnTypefacesTakesTheDesktopsAndSaysWhich) {
+    const std::filesystem::path installed = SystemFonts().Find("truetype/noto/NotoSans-Bold.ttf");
+    ASSERT_FALSE(installed.empty());
+    const DesktopFonts desktop(installed);
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&warnings](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning) warnings.emplace_back(message);
+    });
+
+    TestScene scene;
+    const Asset<Font> font = Font::Default();
+    const TextLayout layout = LayOutText("Continue", {.font = font.get(), .fontSize = 40, .box = {500, 100}});
+    ASSERT_EQ(layout.glyphs.size(), 8);
+    EXPECT_TRUE(std::ranges::none_of(layout.glyphs, [](const PlacedGlyph& glyph) { return glyph.index == 0; }));
+    EXPECT_EQ(font->Missing("C"), "C") << "the game's own typefaces are still missing";
+    EXPECT_THAT(scene.TakeErrors(), testing::HasSubstr("ComicNeue-Bold.otf is not installed"));
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr(desktop.file.string())));
 }
 
 }  // namespace
