@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED
-    sdl2 libpng libzstd glesv2 egl fontconfig freetype2 harfbuzz fribidi yaml-cpp pugixml box2d
+    sdl2 x11 libpng libzstd glesv2 egl fontconfig freetype2 harfbuzz fribidi yaml-cpp pugixml box2d
     openal vorbis vorbisfile vorbisenc ogg theoradec theoraenc spdlog)
 
 add_library(platform_libraries INTERFACE)

@@ -82,7 +82,10 @@ void Display::SetMode(ScreenMode mode, bool fullscreen) {
 
 void Display::SetFullscreen(bool fullscreen) {
     headlessFullscreen = fullscreen;
-    if (window_ && window_->fullscreen() != fullscreen) window_->SetFullscreen(fullscreen);
+    if (window_ && window_->fullscreen() != fullscreen) {
+        window_->SetFullscreen(fullscreen);
+        FollowWindow();
+    }
 }
 
 Bitmap Display::Capture() {
@@ -94,7 +97,10 @@ Bitmap Display::Capture() {
 }
 
 void Display::FollowWindow() {
-    if (const ScreenMode now = window_->mode(); now.width > 0 && now.height > 0) mode_ = now;
+    if (const ScreenMode now = window_->mode(); now.width > 0 && now.height > 0) {
+        mode_ = now;
+        points = window_->pointSize();
+    }
 }
 
 void Display::Draw() {

@@ -29,8 +29,10 @@ public:
 
     CursorWish cursor;
 
-    /// The window's.
+    /// The window's, as it is at the start of the frame, whatever was asked of it.
     ScreenMode mode() const { return mode_; }
+    /// The window's size in SDL's window coordinates; the mode's in a headless run.
+    Vec2 pointSize() const { return window_ ? points : Vec2(mode_.width, mode_.height); }
     /// In whole pixels of the window, from its bottom left.
     Rect picture() const;
     /// Null in a headless run.
@@ -54,6 +56,7 @@ private:
     };
 
     ScreenMode mode_;
+    Vec2 points{1};
     Shapes shapes;
     bool headlessFullscreen;
     std::unique_ptr<Window> window_;

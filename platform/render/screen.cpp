@@ -39,7 +39,7 @@ Rect picture() {
 Vec2 FromWindowPoint(Vec2 point) {
     const ScreenMode window = currentMode();
     const Vec2 pixels(window.width, window.height);
-    if (const Window* shown = Engine::Get<Display>().window()) point *= pixels / shown->pointSize();
+    point *= pixels / Engine::Get<Display>().pointSize();
     return Vec2(point.x, pixels.y - point.y) - picture().min();
 }
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Does to the built game what a desktop may: hangs up on it, puts a named pipe where its log goes, and has no display.
+# Does to the built game what a desktop may: hangs up on it, puts a named pipe where its log goes, has no display, and
+# does not grant a full screen.
 #
 #   desktop_test.sh BUILD
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
 game=""
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+server=""
+trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true; [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    rm -rf "$scratch"' EXIT
 cd "$scratch"
 
 fail() {
@@ -66,4 +69,29 @@ env SDL_VIDEODRIVER=nowhere "$build/vesk" --data-dir "$scratch/dark" >dark.out 2
 [ "$status" = 1 ] || fail "the game without a display ended with $status"
 grep -qF "there is no display" dark/vesk.log || fail "the log does not say why the game did not start"
 [ "$(grep -c "there is no display" dark.out)" = 1 ] || fail "the console should say it once"
-echo "hung up on, given a pipe for a log and no display"
+
+# A full screen that is not granted: a display of 1920 x 1080 with no window manager to honour the wish leaves the
+# window at the 1280 x 720 it opens at. The game draws for that window, so its first button lies where the title is
+# composed to have it, and a click there reaches it.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>display 2>xvfb.out &
+server=$!
+for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+[ -s display ] || fail "no display to try a full screen on: $(cat xvfb.out)"
+screen=":$(cat display)"
+mkdir denied
+env DISPLAY="$screen" LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null \
+    "$build/vesk" --data-dir "$scratch/denied" --fullscreen --log-level info >denied.out 2>&1 &
+game=$!
+until_menu denied
+window=$(DISPLAY="$screen" xdotool search --name '^Vesk$' | head -n 1)
+size=$(DISPLAY="$screen" xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+[ "$size" = 1280x720 ] || fail "the window is $size, where the display was to grant no full screen"
+for _ in $(seq 20); do
+    sleep 0.5
+    DISPLAY="$screen" xdotool mousemove --window "$window" 296 349 click 1
+    grep -qF "Main Menu- New Game" denied.out && break
+done
+grep -qF "Main Menu- New Game" denied.out || fail "a click on New Game, where the window shows it, did nothing"
+ends TERM
+
+echo "hung up on, given a pipe for a log, no display and no full screen"

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <glm/common.hpp>
 
 #include "platform/core/log.h"
 
@@ -32,6 +35,18 @@ SDL_Window* Open(int width, int height, bool fullscreen) {
     if (!window) Fail("cannot open a window");
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     return window;
+}
+
+/// The window's size on an X display, which holds over SDL's: SDL takes a full screen that it has asked for as
+/// granted, while a desktop without a window manager leaves the window as it was. None on other displays.
+std::optional<Vec2> SizeOnX(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &attributes) == 0) return std::nullopt;
+    if (attributes.width <= 0 || attributes.height <= 0) return std::nullopt;
+    return Vec2(attributes.width, attributes.height);
 }
 
 }  // namespace
@@ -69,12 +84,19 @@ Window::Window(int width, int height, bool fullscreen)
 ScreenMode Window::mode() const {
     SDL_DisplayMode shown{};
     SDL_GetCurrentDisplayMode(display(), &shown);
-    ScreenMode mode{.refreshRate = shown.refresh_rate};
-    SDL_GL_GetDrawableSize(window.get(), &mode.width, &mode.height);
-    return mode;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    // As many pixels to a point as SDL has, over the points that the window really has.
+    const Vec2 pixels = pointSize() * Vec2(width, height) / glm::max(SizeAsked(), Vec2(1));
+    return {RoundToInt(pixels.x), RoundToInt(pixels.y), shown.refresh_rate};
 }
 
 Vec2 Window::pointSize() const {
+    return SizeOnX(window.get()).value_or(SizeAsked());
+}
+
+Vec2 Window::SizeAsked() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);

@@ -15,7 +15,8 @@ public:
     /// Throws when there is no display, or it cannot draw.
     Window(int width, int height, bool fullscreen);
 
-    /// What is drawn, in pixels; on a dense display that is more than `pointSize`.
+    /// What is drawn, in pixels; on a dense display that is more than `pointSize`. Both are the window's as it is,
+    /// which need not be what was asked for: a desktop may not grant a full screen.
     ScreenMode mode() const;
     Vec2 pointSize() const;
     bool minimised() const;
@@ -39,6 +40,8 @@ private:
     };
 
     int display() const;
+    /// SDL's size in points, which is the one last asked for until the desktop says otherwise.
+    Vec2 SizeAsked() const;
 
     VideoSystem video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
