@@ -1,6 +1,7 @@
 #include "platform/text/font.h"
 
 #include <map>
+#include <ranges>
 #include <unordered_map>
 #include <utility>
 
@@ -28,6 +29,10 @@ public:
     FontFace* FallbackFor(char32_t character) {
         const auto [known, asked] = fallbacks.try_emplace(character, nullptr);
         if (!asked) return known->second;
+        // One taken already keeps a word in one hand, and spares the desktop a search for every character.
+        for (FontFace& face : std::views::values(fallbackFaces)) {
+            if (face.Has(character)) return known->second = &face;
+        }
         const auto match = Engine::Get<SystemFonts>().Covering(character);
         if (!match) return nullptr;
         const auto [face, made] = fallbackFaces.try_emplace({match->file, match->index}, match->file, match->index);

@@ -47,8 +47,8 @@ SystemFonts::SystemFonts() : installed(std::make_unique<Installed>()) {
 SystemFonts::~SystemFonts() = default;
 
 std::filesystem::path SystemFonts::Find(const std::filesystem::path& file) const {
-    // The folders are where the desktop keeps its fonts, and the file lies in one of them by its own folders.
-    const std::string within = "/fonts/" + file.lexically_normal().string();
+    // The file lies in one of the desktop's font folders, by the folders of its own package.
+    const std::string within = "/" + file.lexically_normal().string();
     for (const auto& each : installed->files) {
         if (each.string().ends_with(within)) return each;
     }
