@@ -21,6 +21,9 @@ public:
     std::string saveData;
     bool autoload = false;
 
+    /// The level on its way in is to be restored from a snapshot, which has not yet been done.
+    bool restoring() const { return isLoading && (autoload || !saveData.empty()); }
+
     /// With `autoload` the level continues from its autosave; without, it starts afresh.
     void Load(Level next, bool fromAutosave);
     void Load(const std::string& scene);

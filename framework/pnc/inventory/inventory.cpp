@@ -4,6 +4,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "framework/core/save/game_data.h"
 #include "framework/pnc/inventory/inventory_item_accumulative.h"
 #include "platform/core/application.h"
 #include "platform/scene/type.h"
@@ -17,6 +18,12 @@ Owner ParseOwner(const Json& saved) {
     const auto owner = ParseEnum<Owner>(saved.ToText());
     if (!owner) throw JsonError("unknown owner " + saved.ToText());
     return *owner;
+}
+
+/// A restore puts the bag back as it was, and then redraws it: what it takes or drops on the way is no news.
+bool Restoring() {
+    const auto* saves = Save::GameData::instance();
+    return saves && saves->loading;
 }
 
 }  // namespace
@@ -90,7 +97,7 @@ void Inventory::PickupObject(InventoryItem* item) {
     if (!item) return;
     if (item->inInventory() && !dynamic_cast<InventoryItemAccumulative*>(item)) return;
     item->SetTaken();
-    onPickup(item);
+    if (!Restoring()) onPickup(item);
 }
 
 void Inventory::PickupObject(const std::string& itemName) {
@@ -101,7 +108,7 @@ void Inventory::DropObject(InventoryItem* item) {
     if (!item) return;
     item->SetDropped();
     if (item->selected()) RemoveSelectedItem();
-    onDrop(item);
+    if (!Restoring()) onDrop(item);
 }
 
 void Inventory::DropObject(const std::string& itemName) {

@@ -34,10 +34,10 @@ public:
 
     /// What a timeline's cue does, on every frame it lasts.
     void RunCommand(InventoryCommand command, InventoryItem* item, Owner owner);
-    /// An ordinary item that is already in the bag is left alone.
+    /// An ordinary item that is already in the bag is left alone. While the level is restored, nobody is told.
     void PickupObject(InventoryItem* item);
     void PickupObject(const std::string& itemName);
-    /// Raises `onDrop` every time.
+    /// Raises `onDrop` every time but while the level is restored.
     void DropObject(InventoryItem* item);
     void DropObject(const std::string& itemName);
     void TakeAll();

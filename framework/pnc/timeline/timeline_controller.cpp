@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/core/loading/scene_loader.h"
 #include "framework/core/reference_helper.h"
 #include "framework/pnc/states/state_machine.h"
 #include "framework/pnc/timeline/segment_plan.h"
@@ -22,6 +23,15 @@ namespace {
 
 bool InPlay() {
     return Application::current().isPlaying;
+}
+
+bool RegistryIsReady() {
+    return !ReferenceHelper::instance() || ReferenceHelper::instance()->initialized();
+}
+
+bool LevelAwaitsRestore() {
+    const auto* loader = Scenes::Find<Utils::SceneLoader>();
+    return loader && loader->restoring();
 }
 
 double TimeIn(const Json& saved) {
@@ -215,7 +225,10 @@ void TimelineController::OnLoaded() {
 
 void TimelineController::OnCreate() {
     if (!timelineAsset) GenerateMarkers();
-    if (timeline) timeline->updateMode = directorUpdateMode;
+    if (!timeline) return;
+    timeline->updateMode = directorUpdateMode;
+    // Whatever the opening did in the frames before the restore would stay: a prop that it moves has no record.
+    if (shouldSave && LevelAwaitsRestore()) heldForRestore = std::exchange(timeline->playOnWake, false);
 }
 
 void TimelineController::OnFirstFrame() {
@@ -223,12 +236,13 @@ void TimelineController::OnFirstFrame() {
 }
 
 Routine TimelineController::StartWhenReady() {
-    const bool playOnWake = std::exchange(timeline->playOnWake, false);
+    const bool playOnWake = std::exchange(timeline->playOnWake, false) || heldForRestore;
     timeline->updateMode = Director::UpdateMode::GameTime;  // whatever was authored
     if (!restored) currentMarker.clear();
 
-    co_await Until([] { return !ReferenceHelper::instance() || ReferenceHelper::instance()->initialized(); });
-    // The loader waits for the registry too, and may have restored the level a moment earlier.
+    co_await Until([this] { return RegistryIsReady() && !(shouldSave && LevelAwaitsRestore()); });
+    // The loader waits for the registry too, and may have restored the level a moment earlier. A level whose restore
+    // found no snapshot, or failed, begins from the start.
     if (restored) co_return;
     if (!startMarker.empty()) {
         Run(startMarker);

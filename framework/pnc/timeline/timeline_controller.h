@@ -82,6 +82,8 @@ private:
     void StepBack(double seconds);
 
     bool restored = false;
+    /// The director would have played on waking, and waits for the level's restore instead.
+    bool heldForRestore = false;
 };
 
 }  // namespace Tarnwick::Timeline

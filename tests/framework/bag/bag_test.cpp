@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/save/game_data.h"
 #include "framework/input/input_layer_manager.h"
 #include "framework/pnc/bag/inventory_item_view_accumulated.h"
 #include "framework/pnc/bag/inventory_view.h"
@@ -184,6 +185,20 @@ TEST_F(Bag, CountsOnABadgeFromTwo) {
     scene.Run(0.8);
     EXPECT_TRUE(stars.numberGO->active());
     EXPECT_EQ(stars.text->text, "2");
+}
+
+TEST_F(Bag, ARestoreShowsWhatItPutsInTheBagWithoutAPickup) {
+    auto& saves = scene.Get("Registry").Add<Save::GameData>();
+    scene.Frames(3);
+    Json snapshot = saves.ToDict();
+    snapshot["gameEventsMan"]["FLAGS"]["Star1"]["h"] = true;
+    snapshot["inventories"]["INVENTORY"]["Eye"] = Json::Map({{"t", true}, {"d", false}});
+    saves.LoadFromJson(snapshot.Dump());
+    scene.Run(0.5);
+    EXPECT_FALSE(bag.isOpen());
+    EXPECT_FALSE(bag.inPickupSequence());
+    EXPECT_TRUE(Icon("Stars").isShowing());
+    EXPECT_TRUE(Icon("Eye").isShowing());
 }
 
 TEST_F(Bag, DimsThePassiveChildsPouchAndReportsAPressOnIt) {

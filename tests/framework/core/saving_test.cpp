@@ -51,6 +51,16 @@ TEST(Saving, ProgressIsBackAfterARestart) {
     EXPECT_FALSE(story.flag("KeyTaken").happened());
 }
 
+TEST(Saving, AContinuedLevelShowsWhatItsOpeningLeftAndBeginsWithItWithoutASave) {
+    Story story;
+    for (const bool saved : {false, true}) {
+        story.Enter(Level::Castle, true);
+        ASSERT_TRUE(story.Reaches("Rest")) << "saved " << saved;
+        EXPECT_EQ(story.Get("Bar").position().y, -100) << "saved " << saved;
+        EXPECT_TRUE(Prefs::Has("AutosaveData_Castle"));
+    }
+}
+
 TEST(Saving, ALevelPlaysAndSavesOnAfterADamagedSnapshot) {
     Story story;
     story.Enter(Level::Park);

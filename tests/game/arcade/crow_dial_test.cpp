@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/pnc/flags/game_event.h"
 #include "framework/presentation/clips/clip_ref.h"
 #include "game/minigames/arcade/crow_dial/crow_renderer.h"
 #include "tests/support/test_scene.h"
@@ -24,6 +25,25 @@ TEST(CrowDial, QuickClicksWrapRoundAndEndInTheLookOfTheSelection) {
     EXPECT_EQ(crow.clip->currentSequenceName(), "n1_on_idle");
     EXPECT_TRUE(scene.Get("Flags/Flag1").active());
     EXPECT_FALSE(scene.Get("Flags/Flag9").active());
+}
+
+TEST(CrowDial, HoldsUpTheNumberOfARestoredFlagAndCountsOnFromIt) {
+    TestScene scene(R"(
+- {name: Flags, GameEventGroup: {}, children: [{each: {n: 1..9}, name: Flag$n, active: false, GameEvent: {}}]}
+- name: Crow
+  FlimmerClipRef: {puppet: desert/crow, defaultSequence: n1_off_idle}
+  CrowRenderer: {clip: ., prefix: n, gameEvents: [{each: {n: 1..9}, item: Flag$n}]}
+)");
+    auto& crow = scene.Find<CrowRenderer>();
+    scene.Frames(2);
+    scene.Find<Tarnwick::PnC::GameEvents::GameEvent>("Flag3").FromDict(Json::Map({{"h", true}}));
+    scene.Frames(2);
+    EXPECT_EQ(crow.clip->currentSequenceName(), "n3_off_idle");
+
+    crow.Click();
+    EXPECT_EQ(crow.clip->currentSequenceName(), "n3_to_n4");
+    EXPECT_TRUE(scene.Get("Flags/Flag4").active());
+    EXPECT_FALSE(scene.Get("Flags/Flag3").active());
 }
 
 }  // namespace

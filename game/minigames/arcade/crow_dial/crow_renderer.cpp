@@ -1,5 +1,7 @@
 #include "game/minigames/arcade/crow_dial/crow_renderer.h"
 
+#include <algorithm>
+
 #include "framework/pnc/flags/game_event.h"
 #include "framework/presentation/clips/clip_ref.h"
 #include "platform/core/application.h"
@@ -18,6 +20,23 @@ void CrowRenderer::Describe(Type<CrowRenderer>& type) {
         .Field("selectAudio", &CrowRenderer::selectAudio)
         .Field("deselectAudio", &CrowRenderer::deselectAudio)
         .Field("switchAudio", &CrowRenderer::switchAudio);
+}
+
+void CrowRenderer::OnFirstFrame() {
+    for (const auto& flag : gameEvents) {
+        if (flag) flag->onValueChange.AddOnce(this, &CrowRenderer::FollowFlag);
+    }
+}
+
+void CrowRenderer::FollowFlag(Tarnwick::PnC::GameEvents::GameEvent* flag) {
+    if (!flag->happened()) return;
+    const auto own = std::ranges::find_if(gameEvents, [flag](const auto& each) { return each.get() == flag; });
+    const int held = static_cast<int>(own - gameEvents.begin()) + 1;
+    if (own == gameEvents.end() || held == num) return;
+    num = held;
+    ++serial;
+    interacting = false;
+    ShowIdle();
 }
 
 std::string CrowRenderer::switchSequence() const {

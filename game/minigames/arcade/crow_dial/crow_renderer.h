@@ -9,7 +9,8 @@
 
 namespace Vesk::MiniGames::CrowTop {
 
-/// A crow that holds up a number. A click turns it to the next, and sets that number's flag.
+/// A crow that holds up a number. A click turns it to the next, and sets that number's flag; a flag of its own that is
+/// set otherwise, as a restore sets it, is the number it holds up from then on.
 class CrowRenderer : public Tarnwick::UI::Selector {
 public:
     static void Describe(Type<CrowRenderer>& type);
@@ -34,7 +35,11 @@ public:
     void Click() override { Start(NextNumber()); }
     void UpdateSelection() override;
 
+protected:
+    void OnFirstFrame() override;
+
 private:
+    void FollowFlag(Tarnwick::PnC::GameEvents::GameEvent* flag);
     /// The one that leads to the look that it should have now.
     std::string switchSequence() const;
     Routine SwitchLook();
