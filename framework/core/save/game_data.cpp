@@ -184,7 +184,26 @@ void GameData::Save(bool autoSave) {
     Log::Info("{} Saved", Time::unscaledNow());
 }
 
+void GameData::KeepSolve() {
+    if (gameOver || !CanSaveNow()) return;
+    SaveJsonToMemory(true, GetStateSavePointAsJson());
+    setLastAutoSaveTime(Time::wall());
+    // The idle that the scene ends in saves again, with all that the scene has done.
+    change = true;
+    Log::Info("{} Saved the solve", Time::unscaledNow());
+}
+
 bool GameData::CanSave() const {
+    if (!CanSaveNow()) return false;
+    const auto states = ReferenceHelper::instance()->activeStates();
+    if (!states.empty() && std::ranges::none_of(states, [](const auto* state) { return state && state->save; })) {
+        Log::Warning("Not a save state");
+        return false;
+    }
+    return true;
+}
+
+bool GameData::CanSaveNow() const {
     if (!Application::current().isPlaying) {
         Log::Error("Can't save in Edit mode!");
         return false;
@@ -200,11 +219,6 @@ bool GameData::CanSave() const {
     }
     if (loading) {
         Log::Info("Don't save while loading");
-        return false;
-    }
-    const auto states = registry.activeStates();
-    if (!states.empty() && std::ranges::none_of(states, [](const auto* state) { return state && state->save; })) {
-        Log::Warning("Not a save state");
         return false;
     }
     return true;

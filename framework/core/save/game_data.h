@@ -54,6 +54,10 @@ public:
     void Autosave(bool force);
     void ForceSave(bool autoSave);
     void Save(bool autoSave);
+    /// A puzzle is solved: the snapshot is written at once, in whatever state, with the level's timeline at the start
+    /// of the scene that answers the solve. A child may quit at any moment of that scene, and Continue plays it again
+    /// rather than handing back the puzzle.
+    void KeepSolve();
     /// Logs the reason for a refusal.
     bool CanSave() const;
     void SaveJsonToMemory(bool autoSave, const std::string& json);
@@ -113,6 +117,8 @@ private:
     void Restore(const Json& snapshot);
     void KeepAsAutosave(const std::string& json);
     static std::string ManualSaveKey();
+    /// All that `CanSave` asks but a state that saves.
+    bool CanSaveNow() const;
 
     bool setUp = false;
 };
