@@ -274,7 +274,7 @@ private:
     /// What the eye marks in a state answers a tap there, in some turn of the story: with a look, a thought of what it
     /// needs, or the step. The eye marks the first hotspot of each of the state's items.
     void CheckMarkedHotspots(const TimelineState& state) {
-        const auto& items = state.interactionsItems();
+        const auto items = state.node().FindAllBelow<InteractionItem>(Search::IncludeInactive);
         for (const InteractionItem* item : items) {
             const PnC::Area::Hotspot* marked = item && !item->hotspots.empty() ? item->hotspots.front().get() : nullptr;
             if (!marked || marked->freewalk || marked->disableHotspotHint() || !item->isTouchMouse()) continue;
