@@ -29,6 +29,10 @@
 #include "framework/scene/controllables/controllable.h"
 #include "framework/ui/hints/hint_manager.h"
 #include "framework/ui/hud/hud.h"
+#include "game/boardgame/controls/mouse_click_control.h"
+#include "game/boardgame/controls/mouse_game_control.h"
+#include "game/boardgame/controls/mouse_slide_control.h"
+#include "game/boardgame/scene/game_board.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_rect.h"
 
@@ -108,7 +112,9 @@ public:
         for (const auto* state : All<LoadNextLevelState>()) CheckExit(*state);
         for (const auto* interaction : All<Interaction>()) CheckInteraction(*interaction);
         for (const auto* item : All<InteractionItem>()) CheckInput(*item);
+        for (const auto* state : All<TimelineState>()) CheckMarkedHotspots(*state);
         CheckDropTargets();
+        CheckBoardTaps();
         for (const auto* manager : All<Hints::HintManager>()) CheckHints(*manager);
         return problems;
     }
@@ -263,6 +269,41 @@ private:
                                 target->node().path(), drawing->node().path()));
             }
         }
+    }
+
+    /// What the eye marks in a state answers a tap there, in some turn of the story: with a look, a thought of what it
+    /// needs, or the step. The eye marks the first hotspot of each of the state's items.
+    void CheckMarkedHotspots(const TimelineState& state) {
+        const auto items = state.node().FindAllBelow<InteractionItem>(Search::IncludeInactive);
+        for (const InteractionItem* item : items) {
+            const PnC::Area::Hotspot* marked = item && !item->hotspots.empty() ? item->hotspots.front().get() : nullptr;
+            if (!marked || marked->freewalk || marked->disableHotspotHint() || !item->isTouchMouse()) continue;
+            const bool answered = std::ranges::any_of(items, [marked](const InteractionItem* each) {
+                return each && each->Lists(marked) && each->isTouchMouse() && !each->waitsForItem() &&
+                       each->swipeDirection == PnC::Area::Hotspot::Direction::None;
+            });
+            Require(answered, *marked,
+                    fmt::format("the eye marks it in {}, but a tap there has no answer", state.name()));
+        }
+    }
+
+    /// A board that lights a pressed piece's moves takes a tap on a lit square as well as the swipe or the drag, and
+    /// the piece stays chosen for it, as in the sheep pen.
+    void CheckBoardTaps() {
+        using namespace Vesk::MiniGames::GraphGame;
+        const auto clicks = All<MouseClickControl>();
+        const auto check = [&](const Component& control, const GameBoard* board, bool keepsChoice) {
+            if (!board || !board->glowLegalMoveSlots()) return;
+            // One that is given its board with each level of the game sits beside the control.
+            const auto tap = std::ranges::find_if(clicks, [&](const MouseClickControl* each) {
+                return each->gameBoard.get() == board || (!each->gameBoard && &each->node() == &control.node());
+            });
+            Require(tap != clicks.end(), control, "its board lights the moves, but a tap on a lit square plays none");
+            Require(tap == clicks.end() || !(*tap)->glowingOnly || keepsChoice, control,
+                    "the lit squares take a tap, but a tapped piece does not stay chosen for it");
+        };
+        for (const auto* slide : All<MouseSlideControl>()) check(*slide, slide->gameBoard, slide->keepChoice);
+        for (const auto* drag : All<MouseGameControl>()) check(*drag, drag->gameBoard, drag->keepChoice);
     }
 
     /// Drawn on the stage from the start as a thing of its own: not a backdrop, a character, a thought, a popup's, or

@@ -140,6 +140,7 @@ TEST(LevelRules, FindEachKindOfMistake) {
              "FingerOnly: a pad cannot",
              "Eager: dragging an item",
              "Lid: an item is used on it, but it leaves out part of STAGE/Chest",
+             "Lid: the eye marks it in Hall, but a tap there has no answer",
              "Lock: nothing answers a skip",
              "Hints: hint 0 offers a skip that does nothing",
              "Exit: it may lead nowhere",

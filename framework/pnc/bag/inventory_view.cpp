@@ -250,8 +250,13 @@ Routine InventoryView::PickupSequenceDo(Ref<InventoryItem> item, float delay) {
 
     CleanUpDropped();
     ++animationCount;
-    if (!isOpen()) co_await OpenPanel();
+    // The icon is in its place as the bag rises, so that a child who reaches for it there already takes it.
     const Ref<InventoryItemView> icon = IconOf(item);
+    if (icon) {
+        icon->Pickup(false);
+        UiRect::Of(node()).Rebuild();
+    }
+    if (!isOpen()) co_await OpenPanel();
     if (icon) co_await ShowOff(icon);
     --animationCount;
     if (serial != ownSerial) co_return;
@@ -263,8 +268,6 @@ Routine InventoryView::PickupSequenceDo(Ref<InventoryItem> item, float delay) {
 }
 
 Routine InventoryView::ShowOff(Ref<InventoryItemView> icon) {
-    icon->Pickup(false);
-    UiRect::Of(node()).Rebuild();
     co_await NextFrame();
     if (pickupAudio) pickupAudio->Play();
     if (inventoryAnimationItem) inventoryAnimationItem->Animate(icon->node().position());

@@ -18,6 +18,7 @@
 #include "framework/pnc/states/timeline_state_game.h"
 #include "framework/pnc/timeline/timeline_controller.h"
 #include "framework/presentation/effects/clicks_emitter.h"
+#include "framework/presentation/effects/thought.h"
 #include "framework/scene/areas/action_zones_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -348,6 +349,11 @@ Routine StateMachine::Thinking(Ref<Node> thought, Vec3 above) {
     thought->SetActive(true);
     co_await Seconds(kThoughtSeconds);
     if (!thought) co_return;
+    if (auto* bubble = thought->Get<AnimationEffects::Thought>()) {
+        bubble->Released();
+        co_await While([&] { return thought && thought->active(); });
+        if (!thought) co_return;
+    }
     thought->SetActive(false);
     thought->setPosition(home);
 }

@@ -21,6 +21,7 @@ void ClicksEmitter::Describe(Type<ClicksEmitter>& type) {
 }
 
 void ClicksEmitter::Good(Vec3 screenPosition) {
+    latestGood_ = screenPosition;
     EmitAt(*okParticles, screenPosition);
 }
 

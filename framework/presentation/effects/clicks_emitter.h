@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/prelude.h"
 
 namespace Platform {
@@ -20,11 +22,15 @@ public:
     Ref<Camera> cam;
 
     void Good(Vec3 screenPosition);
+    /// Where on the screen the latest good tap was, or nowhere.
+    std::optional<Vec3> latestGood() const { return latestGood_; }
     void Bad(Vec3 screenPosition);
     /// A good tap with an echo.
     void Walk(Vec3 screenPosition);
 
 private:
+    std::optional<Vec3> latestGood_;
+
     void EmitAt(ParticleEmitter& particles, Vec3 screenPosition) const;
     Routine Echo();
 };

@@ -30,6 +30,7 @@ void HotSpotsHintsMan::Describe(Type<HotSpotsHintsMan>& type) {
     type.Field("hintCutout", &HotSpotsHintsMan::hintCutout)
         .Field("defaultLayer", &HotSpotsHintsMan::defaultLayer)
         .Field("hud", &HotSpotsHintsMan::hud)
+        .Field("tapSeconds", &HotSpotsHintsMan::tapSeconds)
         .Operation("ShowHotspots", &HotSpotsHintsMan::ShowHotspots)
         .Operation("HideHotspots", &HotSpotsHintsMan::HideHotspots);
 }
@@ -47,9 +48,24 @@ void HotSpotsHintsMan::ShowHotspots() {
         if (hotspot && hotspot->node().activeInHierarchy() && IsInUse(*hotspot)) hotspot->ShowHint();
     }
     isShowing_ = true;
+    hideDue = false;
+    shownAt = Time::now();
 }
 
 void HotSpotsHintsMan::HideHotspots() {
+    if (isShowing_ && Time::now() - shownAt < tapSeconds) {
+        hideDue = true;
+        return;
+    }
+    HideNow();
+}
+
+void HotSpotsHintsMan::OnFrame() {
+    if (hideDue && Time::now() - shownAt >= tapSeconds) HideNow();
+}
+
+void HotSpotsHintsMan::HideNow() {
+    hideDue = false;
     for (Hotspot* hotspot : hotspots) {
         if (hotspot) hotspot->HideHint();
     }

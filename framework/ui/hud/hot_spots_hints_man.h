@@ -15,15 +15,18 @@ public:
     Ref<Node> hintCutout;       ///< The marker, copied for every hotspot.
     unsigned defaultLayer = 1;  ///< Cameras that show any of these layers also show the markers.
     Ref<Hud> hud;
+    float tapSeconds = 1.5f;  ///< How long a tap on the button, let go at once, shows the markers.
 
     bool isShowing() const { return isShowing_; }
     bool showButton() const;
 
     void ShowHotspots();
+    /// Hides the markers, or once they have shown for `tapSeconds`, so that a tap shows them as well as a hold.
     void HideHotspots();
 
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
     void AddMarker(PnC::Area::Hotspot& hotspot);
@@ -35,7 +38,11 @@ private:
     std::vector<Ref<PnC::Area::Hotspot>> hotspots;
     std::map<const PnC::Area::Hotspot*, Ref<SpriteRenderer>> hints;
     std::vector<Ref<PnC::States::StateMachine>> stateMachines;
+    void HideNow();
+
     bool isShowing_ = false;
+    bool hideDue = false;
+    double shownAt = 0;
 };
 
 }  // namespace Tarnwick::HUD

@@ -1,11 +1,12 @@
 // The verbs that switch nodes on and off.
 
 #include "platform/timeline/cue_line.h"
+#include "platform/timeline/lingering.h"
 #include "platform/timeline/track.h"
 
 namespace Platform {
 
-/// Keeps a node active during its cues and inactive at all other times.
+/// Keeps a node active during its cues and inactive at all other times, or until it lets itself go when it lingers.
 class ActivationTrack : public Track {
 public:
     std::vector<std::string_view> verbs() const override { return {"active"}; }
@@ -22,7 +23,17 @@ public:
 private:
     struct Mixer : TrackMixer {
         void OnFrame(const TimelineFrame&) override {
-            if (Node* node = track().target) node->SetActive(FirstWeighted() != nullptr);
+            Node* node = track().target;
+            if (!node) return;
+            const bool cued = FirstWeighted() != nullptr;
+            if (auto* lingering = node->active() ? node->Get<Lingering>() : nullptr) {
+                if (!cued) {
+                    lingering->Released();
+                    return;
+                }
+                lingering->Held();
+            }
+            node->SetActive(cued);
         }
     };
 };

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "framework/pnc/states/timeline_state.h"
+#include "framework/presentation/effects/thought.h"
 #include "framework/scene/areas/hotspot.h"
 #include "platform/clips/puppet.h"
 #include "platform/physics/collider.h"
@@ -205,6 +206,12 @@ std::vector<Drawn> DrawnAt(Vec2 point) {
     return drawn;
 }
 
+/// A thought that only waits for the next press: the press goes through it, and takes it away.
+bool IsLingeringThought(const Node& node) {
+    const auto* thought = node.FindAbove<AnimationEffects::Thought>();
+    return thought && thought->lingering();
+}
+
 /// A picture of something else that is drawn opaque over the point after `meant`: over its uppermost picture there, or
 /// for a control, which is not drawn, by a camera that draws after the control's `camera`.
 const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, const Camera* camera = nullptr) {
@@ -219,7 +226,7 @@ const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, cons
     for (auto above = drawn.rbegin(); above != below; ++above) {
         const Node& node = above->renderer->node();
         const bool isCarried = carried && node.IsBelow(*carried);
-        if (!isMeant(*above) && !isCarried && Paints(*above, point, true)) return &node;
+        if (!isMeant(*above) && !isCarried && !IsLingeringThought(node) && Paints(*above, point, true)) return &node;
     }
     return nullptr;
 }

@@ -162,6 +162,31 @@ TEST_F(Bag, AnItemIsTakenFromTheBagAsItsPickupShowsIt) {
     EXPECT_FALSE(bag.isOpen());
 }
 
+// A child reaches for a new item where it comes to rest, while the bag still rises and while its picture still pops in.
+TEST_F(Bag, ADragBegunWhileAPickupIsStillComingIsTaken) {
+    inventory.PickupObject("Eye");
+    scene.Run(1.2);
+    const Vec2 rest = PointOn(Icon("Eye").node());
+    scene.Run(3);
+    for (const double early : {0.2, 0.6}) {
+        SCOPED_TRACE(fmt::format("pressed {} s into the pickup", early));
+        inventory.DropObject("Eye");
+        Flag("Looked").SetOff();
+        scene.Run(0.5);
+        ASSERT_FALSE(bag.isOpen());
+        inventory.PickupObject("Eye");
+        scene.Run(early);
+        finger = rest;
+        SimulatedInput::PressFinger(finger);
+        scene.Frames(2);
+        SlideTo("Well");
+        EXPECT_TRUE(bag.isDragging());
+        Lift();
+        EXPECT_TRUE(Flag("Looked").happened());
+        scene.Run(3);
+    }
+}
+
 TEST_F(Bag, ItsButtonMakesTheBagThatAPickupShowsThePlayers) {
     inventory.PickupObject("Eye");
     scene.Run(1);

@@ -3,10 +3,12 @@
 #include "framework/presentation/effects/post_process_man.h"
 #include "framework/presentation/effects/scrolling/bg_scroller.h"
 #include "framework/presentation/effects/sequences/a_sequence_effects.h"
+#include "framework/presentation/effects/thought.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "tests/framework/input/input_scene.h"
 #include "tests/support/pixels.h"
 #include "tests/support/test_scene.h"
 
@@ -185,6 +187,57 @@ TEST(SceneOdds, DebrisComesBackAtTheTopAndTheSpinnerOutlastsPauseAndLoad) {
     Time::setScale(0);
     scene.Frames(50);
     EXPECT_NEAR(scene.Get("Spinner").eulerAngles().z, 120, 2);
+}
+
+TEST(Thought, StaysAfterItsCueUntilThePressAfterItOrItsTimeAndGivesWayToTheNext) {
+    const std::string nodes = R"(
+- {name: Clock, active: false, Thought: {seconds: 4}}
+- {name: Stone, active: false, Thought: {seconds: 4}}
+- {name: Show, Director: {cues: [{active: Clock, for: 1}, {wait: 1}, {active: Stone, for: 1}, {wait: 6}]}}
+)";
+    {
+        Controls::InputScene scene(nodes);
+        scene.Run(1.5);
+        EXPECT_TRUE(scene.Get("Clock").active()) << "past its cue";
+        scene.Run(0.7);
+        EXPECT_TRUE(scene.Get("Stone").active());
+        EXPECT_FALSE(scene.Get("Clock").active()) << "the next thought takes its place";
+        scene.Run(1.8);
+        EXPECT_TRUE(scene.Get("Stone").active());
+        EXPECT_TRUE(scene.Find<AnimationEffects::Thought>("Stone").lingering());
+        scene.Run(2.2);
+        EXPECT_FALSE(scene.Get("Stone").active()) << "gone once it has shown its time";
+    }
+    {
+        Controls::InputScene scene(nodes);
+        scene.SetFinger({100, 100}, true);
+        scene.SetFinger({100, 100}, false);
+        scene.Run(1.5);
+        EXPECT_TRUE(scene.Get("Clock").active()) << "a press while its cue holds it is no answer to it";
+        scene.SetFinger({100, 100}, true);
+        EXPECT_FALSE(scene.Get("Clock").active()) << "the next press takes it away";
+    }
+}
+
+TEST(Thought, ShowsOverTheOneOfItsThinkersNearestTheTapThatAsked) {
+    Controls::InputScene scene(R"(
+- {name: Eye, at: [0, 0, -1000], Camera: {}, ClicksEmitter: {okParticles: Ok, badParticles: Ok}}
+- {name: Ok, ParticleEmitter: {}}
+- {each: {x: [-300, 0, 300]}, name: Trader$i, at: [$x, -100]}
+- {name: Purse, active: false, at: [-290, 100], Thought: {thinkers: [Trader0, Trader1, Trader2]}}
+)");
+    scene.SetFinger({10, 10}, true);
+    scene.SetFinger({10, 10}, false);
+    auto& clicks = scene.Find<AnimationEffects::ClicksEmitter>();
+    const auto& eye = scene.Find<Camera>();
+    Node& purse = scene.Get("Purse");
+    for (const auto& [tapped, x] :
+         {std::pair("Trader2", 310.f), std::pair("Trader1", 10.f), std::pair("Trader0", -290.f)}) {
+        clicks.Good(eye.WorldToScreenPoint(scene.Get(tapped).position() + Vec3(20, 60, 0)));
+        purse.SetActive(true);
+        EXPECT_EQ(purse.position(), Vec3(x, 100, 0)) << tapped;
+        purse.SetActive(false);
+    }
 }
 
 }  // namespace

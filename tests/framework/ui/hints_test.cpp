@@ -2,7 +2,9 @@
 #include "framework/ui/hints/hint_manager.h"
 #include "framework/ui/hints/hint_preview_screen.h"
 #include "framework/ui/hints/hint_view.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/framework/ui/hud_scene.h"
 
 namespace Tarnwick::Hints {
@@ -72,6 +74,35 @@ TEST(HintPreviewScreen, ATapLiftsTheBulbAndAHoldAgainFillsOnFromWhereItFell) {
     scene.SetFinger(point, false);
     scene.Run(0.5);
     EXPECT_TRUE(scene.Find<HintView>().showing());
+}
+
+// The skip's bulb once showed at half the size, just below its button: under the finger that had tapped it.
+TEST(HintPreviewScreen, BothBulbsAnswerATapAsLargeAsEachOtherInTheMiddleOfTheScreen) {
+    const auto size = [](const Node& node) {
+        const auto corners = UiRect::Of(const_cast<Node&>(node)).worldCorners();
+        Vec2 low(corners[0]), high(corners[0]);
+        for (const Vec3& corner : corners) {
+            low = glm::min(low, Vec2(corner));
+            high = glm::max(high, Vec2(corner));
+        }
+        return high - low;
+    };
+    std::optional<Vec2> hintSize;
+    for (const auto& [button, bulbName] : {std::pair("HintButton", "HintBulb"), std::pair("SkipButton", "SkipBulb")}) {
+        SCOPED_TRACE(button);
+        HudScene scene;
+        scene.Jump("puzzle");
+        const auto& bulb = scene.Find<HintPreviewScreen>(bulbName);
+        scene.Touch(button);
+        scene.Run(0.2);
+        ASSERT_TRUE(bulb.isShowing());
+        EXPECT_GT(bulb.value(), 0.2f);
+        const Vec2 drawn = size(bulb.node());
+        if (!hintSize) hintSize = drawn;
+        EXPECT_NEAR(drawn.y, hintSize->y, 1);
+        const Vec2 middle = UiRect::Of(const_cast<Node&>(bulb.node())).screenCenter().value();
+        EXPECT_NEAR(middle.x / static_cast<float>(Screen::width()), 0.5f, 0.25f);
+    }
 }
 
 TEST(HintView, SkipsOnlyOnAFullHoldAndKeepsThePopupOtherwise) {

@@ -7,6 +7,7 @@
 #include "framework/scene/areas/action_zone.h"
 #include "framework/ui/hud/buttons/hud_button_hint_caller.h"
 #include "framework/ui/hud/cinematic_black.h"
+#include "framework/ui/hud/hot_spots_hints_man.h"
 #include "framework/ui/hud/item_selector.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
@@ -164,17 +165,28 @@ TEST(ItemSelector, ComesDownUnderTheTopOfThePicture) {
     EXPECT_LT(scene.Get("Bubble").position().y, top - 200);
 }
 
-TEST(HotSpotsHintsMan, MarksTheHotspotsInUseWhileHeld) {
+TEST(HotSpotsHintsMan, MarksTheHotspotsInUseWhileHeldAndForAMomentAfterATap) {
     HudScene scene;
     scene.Flag("Solved").SetOn();
     scene.Jump("scene");
     scene.Jump("yard");
     const Vec2 button = UiEvents::Get().PointOn(scene.Get("HotspotsButton")).value();
+    const float moment = scene.Find<HotSpotsHintsMan>().tapSeconds;
     scene.SetFinger(button, true);
     EXPECT_TRUE(scene.Shown("Door_hint"));
     EXPECT_FALSE(scene.Shown("Box_hint"));
     scene.SetFinger(button, false);
+    scene.Run(moment / 2);
+    EXPECT_TRUE(scene.Shown("Door_hint")) << "a tap shows them too";
+    scene.Run(moment / 2 + 0.1);
     EXPECT_FALSE(scene.Shown("Door_hint"));
+
+    scene.SetFinger(button, true);
+    scene.Run(moment + 0.5);
+    EXPECT_TRUE(scene.Shown("Door_hint"));
+    scene.SetFinger(button, false);
+    scene.Frames(1);
+    EXPECT_FALSE(scene.Shown("Door_hint")) << "a long hold ends with the finger";
 }
 
 TEST(CinematicBlack, FinishesItsMoveAfterAPause) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/core/utils/geometry.h"
+#include "framework/presentation/clips/clip_ref.h"
 #include "game/minigames/arcade/crane/machine/cart_movement.h"
 #include "game/minigames/arcade/crane/machine/chip_counter.h"
+#include "game/minigames/arcade/crane/machine/crows_manager.h"
 #include "game/minigames/arcade/crane/machine/scale.h"
 #include "game/minigames/arcade/crane/machine/volumes.h"
 #include "game/minigames/arcade/crane/object_info.h"
@@ -10,7 +13,9 @@
 #include "game/minigames/arcade/crane/rig/rope_controller.h"
 #include "game/minigames/arcade/crane/rig/rope_wheel.h"
 #include "game/minigames/arcade/crane/rope_magnet_mini_game.h"
+#include "platform/input/simulated_input.h"
 #include "platform/physics/body.h"
+#include "platform/render/camera.h"
 #include "tests/support/test_scene.h"
 
 namespace Vesk::MiniGames::RopeMagnet {
@@ -67,6 +72,28 @@ struct Crane : testing::Test {
     Scale& scale = scene.Find<Scale>();
     CartMovement& cart = scene.Find<CartMovement>();
 };
+
+TEST_F(Crane, TheCrowsFlyUpFromATapOnThemAndSettleAgain) {
+    auto& crows = scene.Find<CrowsManager>();
+    scene.Get("CraneCamera").SetActive(true);
+    scene.Run(2);
+    ASSERT_EQ(crows.state, CrowsManager::State::idle);
+    const Vec3 onThem = Tarnwick::Utils::Extensions::TotalMeshBounds(crows.crowsFlimmer->node()).center;
+    const auto tap = [&](Vec3 world) {
+        const Vec2 point(crows.camera->WorldToScreenPoint(world));
+        SimulatedInput::PressFinger(point);
+        scene.Frames(2);
+        SimulatedInput::LiftFinger(point);
+        scene.Frames(2);
+    };
+    tap(onThem - Vec3(0, 400, 0));
+    EXPECT_EQ(crows.state, CrowsManager::State::idle) << "a tap elsewhere leaves them be";
+    tap(onThem);
+    EXPECT_EQ(crows.state, CrowsManager::State::inTransitionUp);
+    EXPECT_EQ(crows.crowsFlimmer->currentSequenceName(), crows.crowsUp);
+    scene.Run(5);
+    EXPECT_EQ(crows.state, CrowsManager::State::idle);
+}
 
 TEST_F(Crane, TheMagnetHoldsMetalUntilItIsSwitchedOffAndNeverWood) {
     game.ropeMagnetGO->Get<RopeController>()->setEnabled(false);

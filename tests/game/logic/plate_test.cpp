@@ -5,6 +5,8 @@
 #include "game/minigames/logic/dial_lock/spin_button_minigame.h"
 #include "game/minigames/logic/plate_lock/lock_game.h"
 #include "game/minigames/logic/plate_lock/plate_controls.h"
+#include "game/minigames/logic/plate_lock/rotation_mouse_control.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/framework/input/input_scene.h"
 
@@ -104,6 +106,33 @@ TEST(LockGame, AControlClosedInMidTurnLocksWhenItLetsGo) {
     EXPECT_THAT(scene.TakeErrors(), HasSubstr("Can't lock while dragging"));
     scene.Frames(4);
     EXPECT_EQ(scene.Find<PlateControls>().state, PlateControls::State::Lock);
+}
+
+TEST(RotationMouseControl, ATapTurnsThePlateUnderItOneStepAndTakesAlongWhatItDrives) {
+    Tarnwick::Controls::InputScene scene(R"(
+- {name: Eye, at: [0, 0, -100], Camera: {}}
+- {each: {n: 0..3}, name: Snap$n, at: [$(sin(n * 90) * 200), $(cos(n * 90) * 200)]}
+- name: Axle
+  CircleCollider2D: {radius: 250}
+  children: [{name: A, rotation: [-90, 0, 0], Plate: {snappers: [Snap0, Snap1, Snap2, Snap3], collider: ..}}]
+- {name: B, rotation: [-90, 0, 0], Plate: {snappers: [Snap0, Snap1, Snap2, Snap3], drivenPlates: {plate: A, angleMultiplier: 1}}}
+- name: Lock
+  LockGame: {plates: A, inputControls: Finger}
+  children: [{name: Finger, RotationMouseControl: {mouseCam: Eye, plates: A}}]
+)");
+    auto& a = scene.Find<Plate>("A");
+    auto& b = scene.Find<Plate>("B");
+    scene.Find<LockGame>().StartGame();
+    scene.Frames(2);
+    const Vec2 onThePlate(scene.Find<Camera>().WorldToScreenPoint({-60, 120, 0}));
+    for (const int wanted : {1, 2}) {
+        scene.SetFinger(onThePlate, true);
+        scene.Run(0.1);
+        scene.SetFinger(onThePlate, false);
+        scene.Run(0.8);
+        EXPECT_EQ(a.SnapperInt(a.GetSnapper()), wanted) << "a step the way of the clock";
+        EXPECT_EQ(b.SnapperInt(b.GetSnapper()), 4 - wanted) << "the driven plate the other way";
+    }
 }
 
 TEST(DialLock, OpensOnlyToItsSequence) {

@@ -33,11 +33,18 @@ protected:
     std::vector<int> outcomes;
 };
 
-TEST_F(PrisonKeypad, TakesEachKeyOnceAndNoneWhileTheChickenPecks) {
+TEST_F(PrisonKeypad, TakesEachKeyOnceAndKeepsThoseTappedWhileTheChickenPecks) {
     Press("21", 0.1);
     scene.Run(kPeckSeconds);
+    EXPECT_EQ(game.currentSolution, "21") << "the 1 waited for her";
     Press("21");
     EXPECT_EQ(game.currentSolution, "21");
+}
+
+TEST_F(PrisonKeypad, ACodeTappedFasterThanTheChickenPecksOpensInItsOrder) {
+    Press("12234", 0.4);
+    scene.Run(4);
+    EXPECT_EQ(outcomes, std::vector{0});
 }
 
 TEST_F(PrisonKeypad, AWrongCodeFreesTheKeysAndHalfACodeWaits) {

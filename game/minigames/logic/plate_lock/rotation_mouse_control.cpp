@@ -1,5 +1,11 @@
 #include "game/minigames/logic/plate_lock/rotation_mouse_control.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "framework/core/utils/duration.h"
 #include "framework/input/mini_game_pointer.h"
 #include "game/minigames/logic/plate_lock/plate.h"
 #include "platform/render/camera.h"
@@ -10,8 +16,20 @@ namespace Vesk::MiniGames::DreamLock {
 using namespace Tarnwick::Controls;
 
 namespace {
+
 constexpr float kPointerDepth = 10;
+/// A press let go sooner, and moved less far in world units, is a tap.
+constexpr double kTapSeconds = 0.35;
+constexpr float kTapSlop = 12;
+constexpr float kStepSeconds = 0.25f;
+
+Vec2 Turned(Vec2 v, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
+
+}  // namespace
 
 PLATFORM_TYPE(RotationMouseControl, PlateControls);
 
@@ -25,6 +43,7 @@ ActionCommand RotationMouseControl::getCursorCommand() const {
 
 void RotationMouseControl::OnFrame() {
     hover = false;
+    if (stepping) return;
     const Vec3 pointer = mouseCam->ScreenToWorldPoint(MiniGamePointer::mousePosition() + kForward * kPointerDepth);
     const bool held = MiniGamePointer::MouseIsDown();
     switch (state) {
@@ -45,15 +64,42 @@ void RotationMouseControl::UpdateIdle(Vec3 pointer, bool held) {
     if (!hover) return;
     draggingPlate = *under;
     draggingPlate->StartDrag(pointer);
+    pressedAt = pointer;
+    pressTime = Time::now();
+    moved = false;
 }
 
 void RotationMouseControl::UpdateDrag(Vec3 pointer, bool held) {
     hover = held;
+    moved = moved || glm::distance(Vec2(pointer), Vec2(pressedAt)) > kTapSlop;
     if (held) {
         draggingPlate->LookAtPoint(pointer);
+    } else if (!moved && Time::now() - pressTime < kTapSeconds && !draggingPlate->snappers.empty()) {
+        Start(TurnAStep(draggingPlate));
     } else {
         OnEndDragPlate();
     }
+}
+
+void RotationMouseControl::OnDisable() {
+    if (!std::exchange(stepping, false) || !draggingPlate) return;
+    OnEndDragPlate();
+}
+
+Routine RotationMouseControl::TurnAStep(Ref<Plate> plate) {
+    stepping = true;
+    const Vec3 axle = plate->node().position();
+    const Vec2 from(plate->GetSnapperPoint() - axle);
+    const float step = -2 * std::numbers::pi_v<float> / static_cast<float>(plate->snappers.size());
+    plate->StartDrag(axle + Vec3(from, 0));
+    for (const Tarnwick::Utils::Duration turn(kStepSeconds); !turn.over();) {
+        co_await NextFrame();
+        if (!plate) co_return;
+        plate->LookAtPoint(axle + Vec3(Turned(from, step * std::min(turn.f(), 1.f)), 0));
+    }
+    plate->LookAtPoint(axle + Vec3(Turned(from, step), 0));
+    stepping = false;
+    OnEndDragPlate();
 }
 
 }  // namespace Vesk::MiniGames::DreamLock

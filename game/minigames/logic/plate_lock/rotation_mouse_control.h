@@ -9,7 +9,8 @@ class Camera;
 
 namespace Vesk::MiniGames::DreamLock {
 
-/// Turns the plate under a finger or the mouse. Where plates overlap, the first of the list is taken.
+/// Turns the plate under a finger or the mouse. Where plates overlap, the first of the list is taken. A tap that does
+/// not drag turns the plate one snap point on, the way the clock's hands go, and takes along what it drives.
 class RotationMouseControl : public PlateControls, public Tarnwick::HUD::ICursorable {
 public:
     static void Describe(Type<RotationMouseControl>& type);
@@ -22,12 +23,19 @@ public:
 
 protected:
     void OnFrame() override;
+    /// A step cut short by closing the lock leaves the plate to snap where it stands.
+    void OnDisable() override;
 
 private:
     void UpdateIdle(Vec3 pointer, bool held);
     void UpdateDrag(Vec3 pointer, bool held);
+    Routine TurnAStep(Ref<Plate> plate);
 
     bool hover = false;
+    bool stepping = false;
+    bool moved = false;  ///< since the press, farther than a tap goes
+    Vec3 pressedAt{0};
+    double pressTime = 0;
 };
 
 }  // namespace Vesk::MiniGames::DreamLock

@@ -1,10 +1,13 @@
 #include "game/minigames/arcade/crane/machine/crows_manager.h"
 
+#include "framework/core/utils/geometry.h"
+#include "framework/input/mini_game_pointer.h"
 #include "framework/presentation/clips/clip_ref.h"
 #include "game/minigames/arcade/crane/machine/cart_movement.h"
 #include "game/minigames/arcade/crane/object_info.h"
 #include "game/minigames/arcade/crane/rig/magnet.h"
 #include "platform/audio/sound_emitter.h"
+#include "platform/render/camera.h"
 #include "platform/scene/type.h"
 
 namespace Vesk::MiniGames::RopeMagnet {
@@ -27,6 +30,7 @@ void CrowsManager::Describe(Type<CrowsManager>& type) {
         .Field("onCrowUp", &CrowsManager::onCrowUp)
         .Field("onCrowDown", &CrowsManager::onCrowDown)
         .Field("cartMovement", &CrowsManager::cartMovement)
+        .Field("camera", &CrowsManager::camera)
         .Operation("CallUp", &CrowsManager::CallUp)
         .Operation("CallDown", &CrowsManager::CallDown)
         .Operation("CallUpFromCut", &CrowsManager::CallUpFromCut)
@@ -47,7 +51,21 @@ void CrowsManager::OnOverlapStay(const Contact& contact) {
 }
 
 void CrowsManager::OnFrame() {
+    if (Tapped()) {
+        lastEnter = Time::Moment::Now();
+        if (state == State::idle) CallUp();
+    }
     if (state == State::up && !isInMiddleOfCut && Time::SecondsSince(lastEnter) > kWarySeconds) CallDown();
+}
+
+bool CrowsManager::Tapped() const {
+    namespace Pointer = Tarnwick::Controls::MiniGamePointer;
+    if (!camera || !camera->node().activeInHierarchy() || !crowsFlimmer || !Pointer::MouseIsClickDown()) return false;
+    const Bounds drawn = Tarnwick::Utils::Extensions::TotalMeshBounds(crowsFlimmer->node());
+    const Vec3 point = camera->ScreenToWorldPoint(Pointer::mousePosition() +
+                                                  kForward * (drawn.center.z - camera->node().position().z));
+    return drawn.size != Vec3(0) && point.x >= drawn.min().x && point.x <= drawn.max().x && point.y >= drawn.min().y &&
+           point.y <= drawn.max().y;
 }
 
 void CrowsManager::CallUpFromCut() {

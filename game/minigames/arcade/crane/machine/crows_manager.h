@@ -7,7 +7,8 @@
 
 namespace Vesk::MiniGames::RopeMagnet {
 
-/// The crows on the machine. They fly up when something comes into their trigger, and settle a while after it has gone.
+/// The crows on the machine. They fly up when something comes into their trigger or a tap lands on them, and settle a
+/// while after.
 class CrowsManager : public Component, public ContactListener {
 public:
     enum class State { up, down, idle, inMiddleOfCut, inTransitionUp, inTransitionDown };
@@ -21,6 +22,7 @@ public:
     Ref<SoundEmitter> onCrowUp;
     Ref<SoundEmitter> onCrowDown;
     Ref<CartMovement> cartMovement;
+    Ref<Camera> camera;  ///< What shows them, for a tap on them.
 
     State state = State::idle;
     bool isInMiddleOfCut = false;  ///< The running machine keeps them in the air.
@@ -40,6 +42,8 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Whether the pointer went down on their picture this frame.
+    bool Tapped() const;
     Routine FlyUp();
     Routine FlyDown();
     Routine Settle();

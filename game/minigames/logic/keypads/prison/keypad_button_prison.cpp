@@ -25,7 +25,9 @@ void KeypadButtonPrison::OnCreate() {
 }
 
 void KeypadButtonPrison::OnButtonClick() {
-    if (!prisonMinigame->gameOn || beenPress || !rendererChicken->canBePress) return;
+    if (!prisonMinigame->gameOn || beenPress) return;
+    // A child taps on while the chicken still jumps: the key waits for her.
+    if (!rendererChicken->canBePress) return rendererChicken->Keep(*this);
     if (audioEvent) audioEvent->Play();
     frame->SetActive(false);
     onClick(*this);

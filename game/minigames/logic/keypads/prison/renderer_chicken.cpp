@@ -1,5 +1,7 @@
 #include "game/minigames/logic/keypads/prison/renderer_chicken.h"
 
+#include <algorithm>
+
 #include "framework/presentation/clips/clip_ref.h"
 #include "game/minigames/logic/keypads/prison/keypad_button_prison.h"
 #include "game/minigames/logic/keypads/prison/prison_minigame.h"
@@ -46,6 +48,7 @@ void RendererChicken::OnStartGame() {
 
 void RendererChicken::Init() {
     canBePress = true;
+    kept.clear();
     for (const auto& key : buttons) {
         key->beenPress = false;
         KeyClip(key->buttonValue).SetSequence("button" + key->buttonValue, false);
@@ -70,6 +73,15 @@ Routine RendererChicken::StartPress(std::string digit) {
     co_await Seconds(end - Time::now());
     chickenPress->SetSequence(idle);
     canBePress = true;
+    while (!kept.empty() && canBePress) {
+        const Ref<KeypadButtonPrison> next = kept.front();
+        kept.pop_front();
+        if (next) next->OnButtonClick();
+    }
+}
+
+void RendererChicken::Keep(KeypadButtonPrison& key) {
+    if (std::ranges::find(kept, &key) == kept.end()) kept.emplace_back(&key);
 }
 
 }  // namespace Vesk::MiniGames::Prison

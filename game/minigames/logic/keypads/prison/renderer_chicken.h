@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,11 @@ public:
 
     bool canBePress = true;  ///< The chicken is free.
 
-    /// Frees the chicken and every key.
+    /// Frees the chicken and every key, and forgets the keys kept for her.
     void Init();
     Routine StartPress(std::string digit);
+    /// A key pressed while she is busy, pecked once she is free, in the order they were pressed. Each once.
+    void Keep(KeypadButtonPrison& key);
 
 protected:
     void OnEnable() override;
@@ -43,6 +46,7 @@ private:
     Tarnwick::ClipRefs::ClipRef& KeyClip(const std::string& digit) const;
 
     Ref<PrisonMinigame> prisonMinigame;
+    std::deque<Ref<KeypadButtonPrison>> kept;
 };
 
 }  // namespace Vesk::MiniGames::Prison
