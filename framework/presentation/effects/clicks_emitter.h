@@ -5,6 +5,7 @@
 namespace Platform {
 class Camera;
 class ParticleEmitter;
+class SoundEmitter;
 }  // namespace Platform
 
 namespace Tarnwick::AnimationEffects {
@@ -16,16 +17,21 @@ public:
 
     Ref<ParticleEmitter> okParticles;
     Ref<ParticleEmitter> badParticles;
+    /// The sound of a wrong answer, which a plain tap that must wait does not make.
+    Ref<SoundEmitter> wrongAudio;
     /// Unset: the main camera.
     Ref<Camera> cam;
 
     void Good(Vec3 screenPosition);
     void Bad(Vec3 screenPosition);
+    /// A bad tap with the wrong answer's sound: a move that the game refuses. The sign shows where `viewer`, unset
+    /// the emitter's own camera, draws, so that it is seen over a close-up too.
+    void Wrong(Vec3 screenPosition, const Camera* viewer = nullptr);
     /// A good tap with an echo.
     void Walk(Vec3 screenPosition);
 
 private:
-    void EmitAt(ParticleEmitter& particles, Vec3 screenPosition) const;
+    void EmitAt(ParticleEmitter& particles, Vec3 screenPosition, const Camera* viewer = nullptr) const;
     Routine Echo();
 };
 

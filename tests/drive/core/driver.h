@@ -60,6 +60,10 @@ public:
     /// Until nothing has been in the way for a few frames on end: between two states the game looks ready for a moment.
     void WaitFor(const Obstacle& obstacle);
 
+    /// Who has said no to the player since this was last asked: a character who shakes the head, or a thing of a
+    /// puzzle that refuses a move, as the game logs it.
+    std::vector<std::string> TakeRefusals();
+
     /// Shuts the game down as quitting does.
     void Quit();
     void Relaunch();
@@ -74,6 +78,7 @@ private:
     EngineOptions options;
     std::mutex errorsLock;
     std::string errors;
+    std::vector<std::string> refusals;
     Log::Listener listener;
     std::unique_ptr<Engine> engine;
     std::vector<std::filesystem::path> scripts;  ///< Those being run, the innermost last.
