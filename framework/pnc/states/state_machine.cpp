@@ -331,8 +331,8 @@ void StateMachine::OnHotspotUseItem(Hotspot& hotspot, Inventory::InventoryItem& 
     if (!stateIsFree()) return;
     if (activeState_->OnHotspotUseItem(hotspot, item)) {
         Feedback(&ClicksEmitter::Good, hotspot);
-    } else {
-        Feedback(&ClicksEmitter::Bad, hotspot);
+    } else if (ClicksEmitter* emitter = clicks()) {
+        emitter->No(hotspot.clickPoint());
     }
 }
 
@@ -340,7 +340,7 @@ void StateMachine::OnItemDroppedAside(Inventory::InventoryItem& item, Vec3 scree
     if (!listening()) return;
     Log::Info("UseItem nowhere  {}", item.name());
     if (!stateIsFree() || !activeState_->OnItemDroppedAside(item)) return;
-    if (ClicksEmitter* emitter = clicks()) emitter->Bad(screenPoint);
+    if (ClicksEmitter* emitter = clicks()) emitter->No(screenPoint);
 }
 
 void StateMachine::Think(Node& thought, const Node& thinker) {

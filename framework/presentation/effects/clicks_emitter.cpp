@@ -18,6 +18,7 @@ PLATFORM_TYPE(ClicksEmitter, Component);
 void ClicksEmitter::Describe(Type<ClicksEmitter>& type) {
     type.Field("okParticles", &ClicksEmitter::okParticles)
         .Field("badParticles", &ClicksEmitter::badParticles)
+        .Field("wrongParticles", &ClicksEmitter::wrongParticles)
         .Field("wrongAudio", &ClicksEmitter::wrongAudio)
         .Field("cam", &ClicksEmitter::cam);
 }
@@ -30,8 +31,12 @@ void ClicksEmitter::Bad(Vec3 screenPosition) {
     EmitAt(*badParticles, screenPosition);
 }
 
+void ClicksEmitter::No(Vec3 screenPosition, const Camera* viewer) {
+    EmitAt(wrongParticles ? *wrongParticles : *badParticles, screenPosition, viewer);
+}
+
 void ClicksEmitter::Wrong(Vec3 screenPosition, const Camera* viewer) {
-    EmitAt(*badParticles, screenPosition, viewer);
+    No(screenPosition, viewer);
     if (wrongAudio) wrongAudio->Play();
 }
 

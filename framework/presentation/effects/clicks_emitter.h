@@ -17,15 +17,19 @@ public:
 
     Ref<ParticleEmitter> okParticles;
     Ref<ParticleEmitter> badParticles;
-    /// The sound of a wrong answer, which a plain tap that must wait does not make.
+    /// The sign and the sound of a wrong answer, which a plain tap that must wait does not make. Unset, the sign is
+    /// the bad tap's.
+    Ref<ParticleEmitter> wrongParticles;
     Ref<SoundEmitter> wrongAudio;
     /// Unset: the main camera.
     Ref<Camera> cam;
 
     void Good(Vec3 screenPosition);
     void Bad(Vec3 screenPosition);
-    /// A bad tap with the wrong answer's sound: a move that the game refuses. The sign shows where `viewer`, unset
-    /// the emitter's own camera, draws, so that it is seen over a close-up too.
+    /// The no-sign of a refusal, where `viewer`, unset the emitter's own camera, draws, so that it is seen over a
+    /// close-up too.
+    void No(Vec3 screenPosition, const Camera* viewer = nullptr);
+    /// The no-sign with the wrong answer's sound: a move that a puzzle refuses.
     void Wrong(Vec3 screenPosition, const Camera* viewer = nullptr);
     /// A good tap with an echo.
     void Walk(Vec3 screenPosition);

@@ -210,12 +210,12 @@ TEST_F(Lane, AnItemThatNothingTakesGetsTheStatesRefusal) {
 }
 
 TEST_F(Lane, AnItemLetGoWhereNothingTakesItIsRefusedThere) {
-    const auto& puff = scene.Find<ParticleEmitter>("Puff");
+    const auto& noSign = scene.Find<ParticleEmitter>("NoSign");
     const auto& boyPicture = scene.Find<Animator>("Boy/Body/Picture");
     // On the ground, which only walks, the boy shakes his head.
     Jump("stroll");
     DropStickAt({300, -250});
-    EXPECT_GT(puff.particleCount(), 0);
+    EXPECT_GT(noSign.particleCount(), 0);
     EXPECT_EQ(boyPicture.sequenceName(), "say_no");
     scene.Run(2);
     EXPECT_EQ(scene.Find<Inventory::InventoryItem>().selected(), false);
@@ -223,7 +223,7 @@ TEST_F(Lane, AnItemLetGoWhereNothingTakesItIsRefusedThere) {
     Jump("look");
     scene.Run(0.5);
     DropStickAt({600, 300});
-    EXPECT_GT(puff.particleCount(), 0);
+    EXPECT_GT(noSign.particleCount(), 0);
     EXPECT_EQ(Runs("Shrugged"), 1);
 }
 
