@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/core/utils/geometry.h"
 #include "framework/pnc/states/state_machine.h"
 #include "framework/presentation/effects/clicks_emitter.h"
 #include "platform/render/camera.h"
@@ -36,10 +37,15 @@ void Refusal::Describe(Type<Refusal>& type) {
 void ShakeNo(Node& node) {
     Tween::RewindAll(node);
     const Vec3 rest = node.localPosition();
-    Tween::Run(node, kShakeSeconds, [picture = Ref(&node), rest](float t) {
+    // So far across the screen, however its parent is scaled or turned.
+    Vec3 side{kShakeReach, 0, 0};
+    if (const Node* parent = node.parent()) {
+        side = parent->InverseTransformPoint(node.position() + side) - parent->InverseTransformPoint(node.position());
+    }
+    Tween::Run(node, kShakeSeconds, [picture = Ref(&node), rest, side](float t) {
         if (!picture) return;
         const float swing = std::sin(t * kShakeSwings * 2 * std::numbers::pi_v<float>) * (1 - t);
-        picture->setLocalPosition(rest + Vec3(kShakeReach * swing, 0, 0));
+        picture->setLocalPosition(rest + side * swing);
     }).With(Ease::Linear);
 }
 
@@ -48,7 +54,10 @@ void AnswerNo(Node& thing, const Camera* camera) {
     ShakeNo(thing);
     if (!camera) camera = ViewerOf(thing);
     ClicksEmitter* clicks = PnC::States::StateMachine::clicks();
-    if (clicks && camera) clicks->Wrong(camera->WorldToScreenPoint(thing.position()), camera);
+    // Over the middle of what is drawn, which need not be where the thing's node is.
+    const Bounds drawn = Utils::Extensions::TotalMeshBounds(thing);
+    const Vec3 middle = drawn.size == Vec3(0) ? thing.position() : Vec3(Vec2(drawn.center), thing.position().z);
+    if (clicks && camera) clicks->Wrong(camera->WorldToScreenPoint(middle), camera);
 }
 
 }  // namespace Tarnwick::AnimationEffects
