@@ -18,9 +18,10 @@ constexpr double kPopInDelay = 10;
 constexpr float kUnseenAlpha = 0.001f;
 /// A lost mask falls so far below the gauge in that time, turning as it goes.
 constexpr float kFallSeconds = 1.1f;
-constexpr float kFallDepth = 320;
+constexpr float kFallHop = 140;  // up, at first
+constexpr float kFallDepth = 480;
 constexpr float kFallTurn = 200;  // degrees
-constexpr float kFallSpread = 70;
+constexpr float kFallSpread = 80;
 }  // namespace
 
 PLATFORM_TYPE(RunnerUI, Component);
@@ -84,7 +85,7 @@ void RunnerUI::Lose(int lost) {
         Node& mask = emblem.Clone(emblem.parent());
         mask.setLocalPosition(emblem.localPosition());
         const float side = static_cast<float>(i) - static_cast<float>(lost - 1) / 2;
-        Start(Fall(Ref(&mask), {side * kFallSpread, static_cast<float>(i % 2) * 40}));
+        Start(Fall(Ref(&mask), {side * kFallSpread, kFallHop + static_cast<float>(i % 2) * 40}));
     }
 }
 
