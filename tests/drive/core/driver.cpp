@@ -58,6 +58,7 @@ Driver::Driver(EngineOptions engineOptions, Device device)
           const std::scoped_lock lock(errorsLock);
           if (const auto no = message.find(kSaysNo); no != std::string_view::npos && level == Log::Level::Info) {
               refusals.emplace_back(message.substr(0, no));
+              ++refusalsLogged;
           }
           if (level != Log::Level::Error) return;
           if (!excuse.empty() && message.find(excuse) != std::string_view::npos) {
@@ -67,6 +68,11 @@ Driver::Driver(EngineOptions engineOptions, Device device)
           }
       }) {
     Boot();
+}
+
+std::size_t Driver::RefusalsSoFar() {
+    const std::scoped_lock lock(errorsLock);
+    return refusalsLogged;
 }
 
 std::vector<std::string> Driver::TakeRefusals() {
