@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/events/event_trigger.h"
+#include "platform/ui/events/ui_events.h"
 #include "platform/ui/image.h"
 
 namespace Tarnwick::PnC::Inventory {
@@ -141,7 +142,21 @@ void InventoryItemView::Drag(const PointerEvent& pointer) {
 }
 
 void InventoryItemView::EndDrag(const PointerEvent& pointer) {
-    if (isDragging_ && pointer.button == PointerButton::Primary) AfterDrag();
+    if (!isDragging_ || pointer.button != PointerButton::Primary) return;
+    AfterDrag();
+    if (LetGoAside(pointer.position)) {
+        if (const auto inventory = SceneInventory()) inventory->onDropAside(*item_, Vec3(pointer.position, 0));
+    }
+}
+
+/// A hotspot answers a drop over it. Let go over the stage where nothing takes it, the item is to be refused; over the
+/// HUD, the bag's own place, it is only put back.
+bool InventoryItemView::LetGoAside(Vec2 screenPoint) {
+    Node* top = UiEvents::Get().TopAt(screenPoint);
+    if (!top) return true;
+    if (UiHandler::Receiver(top, UiEventKind::Drop)) return false;
+    const auto* canvas = top->FindAbove<Canvas>();
+    return canvas && canvas->space == CanvasSpace::World;
 }
 
 void InventoryItemView::AfterDrag() {

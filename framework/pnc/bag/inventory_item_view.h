@@ -61,6 +61,7 @@ private:
     void AfterDrag();
     void ShowPicture(bool inUse);
     bool WorksOn(const Area::Hotspot& hotspot) const;
+    static bool LetGoAside(Vec2 screenPoint);
 
     Ref<InventoryItem> item_;
     Vec3 imageOffset{0};

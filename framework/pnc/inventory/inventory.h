@@ -24,6 +24,8 @@ public:
     Event<InventoryItem*> onSelect;
     Event<Owner> onSetOwner;
     Event<> onUseItem;
+    /// An item let go over the stage where nothing takes a drop, with the screen point.
+    Event<InventoryItem&, Vec3> onDropAside;
     Event<> onRefresh;
 
     /// Logs an error and gives null for an unknown name.

@@ -90,6 +90,7 @@ Routine StateMachine::SetUp() {
     if (auto* bag = inventory()) {
         bag->onRefresh.AddOnce(this, &StateMachine::OnRefreshInventoryItem);
         bag->onUseItem.AddOnce(this, &StateMachine::OnInventoryUseItem);
+        bag->onDropAside.AddOnce(this, &StateMachine::OnItemDroppedAside);
     }
     if (auto* input = Controls::InputControllerManager::S()) {
         input->onActionCommand.Add(this, &StateMachine::OnActionCommand);
@@ -331,9 +332,16 @@ void StateMachine::OnHotspotUseItem(Hotspot& hotspot, Inventory::InventoryItem& 
     if (!stateIsFree()) return;
     if (activeState_->OnHotspotUseItem(hotspot, item)) {
         Feedback(&ClicksEmitter::Good, hotspot);
-    } else if (!hotspot.freewalk) {
-        Feedback(&ClicksEmitter::Bad, hotspot);
+    } else if (ClicksEmitter* emitter = clicks()) {
+        emitter->No(hotspot.clickPoint());
     }
+}
+
+void StateMachine::OnItemDroppedAside(Inventory::InventoryItem& item, Vec3 screenPoint) {
+    if (!listening()) return;
+    Log::Info("UseItem nowhere  {}", item.name());
+    if (!stateIsFree() || !activeState_->OnItemDroppedAside(item)) return;
+    if (ClicksEmitter* emitter = clicks()) emitter->No(screenPoint);
 }
 
 void StateMachine::Think(Node& thought, const Node& thinker) {

@@ -102,6 +102,7 @@ public:
     void OnHotspotLeave(Hotspot& hotspot);
     void OnHotspotSwipe(Hotspot& hotspot, Hotspot::Direction direction);
     void OnHotspotUseItem(Hotspot& hotspot, Inventory::InventoryItem& item);
+    void OnItemDroppedAside(Inventory::InventoryItem& item, Vec3 screenPoint);
     void OnActionCommand(Controls::InputLayer layer, Controls::ActionCommand command);
     void OnMovementEvent(Controls::InputLayer layer, Vec2 movement);
     void OnInventoryUseItem();

@@ -144,6 +144,8 @@ public:
     bool OnHotspotUp(Hotspot& hotspot);
     bool OnHotspotSwipe(Hotspot& hotspot, Hotspot::Direction direction);
     bool OnHotspotUseItem(Hotspot& hotspot, InventoryItem& used);
+    /// An item let go over scenery that takes no drop is refused, as one let go over a hotspot with no use for it.
+    bool OnItemDroppedAside(InventoryItem& used);
     void OnHotspotEnter(Hotspot& hotspot);
     void OnHotspotLeave(Hotspot& hotspot);
     void WalkToPoint(Vec3 screenPoint);

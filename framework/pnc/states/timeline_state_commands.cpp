@@ -91,6 +91,8 @@ void TimelineState::SayNo() {
 }
 
 void TimelineState::RefuseItem(InventoryItem& item) {
+    // The free-walking character says so as it shakes its head.
+    if (!freewalkControllable) Log::Info("{} says no to the {}", name(), item.name());
     SayNo();
     if (item.thought && freewalkControllable && stateMachine_) {
         stateMachine_->Think(*item.thought, freewalkControllable->node());

@@ -104,9 +104,15 @@ bool TimelineState::OnHotspotUseItem(Hotspot& hotspot, InventoryItem& used) {
     if (!takesPointer()) return false;
     const auto answers = [&](const InteractionItem& item) { return item.Lists(&hotspot) && item.Accepts(&used); };
     if (RunItem(answers)) return true;
-    // Let go over a thing, not the ground, the item is refused as it is on the pad.
-    if (!hotspot.freewalk) RefuseItem(used);
+    // Let go over a thing, or over the ground, the item is refused as it is on the pad.
+    RefuseItem(used);
     return false;
+}
+
+bool TimelineState::OnItemDroppedAside(InventoryItem& used) {
+    if (!takesPointer()) return false;
+    RefuseItem(used);
+    return true;
 }
 
 void TimelineState::OnHotspotEnter(Hotspot& hotspot) {

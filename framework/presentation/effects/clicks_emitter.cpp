@@ -1,5 +1,6 @@
 #include "framework/presentation/effects/clicks_emitter.h"
 
+#include "platform/audio/sound_emitter.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
 #include "platform/scene/type.h"
@@ -17,6 +18,8 @@ PLATFORM_TYPE(ClicksEmitter, Component);
 void ClicksEmitter::Describe(Type<ClicksEmitter>& type) {
     type.Field("okParticles", &ClicksEmitter::okParticles)
         .Field("badParticles", &ClicksEmitter::badParticles)
+        .Field("wrongParticles", &ClicksEmitter::wrongParticles)
+        .Field("wrongAudio", &ClicksEmitter::wrongAudio)
         .Field("cam", &ClicksEmitter::cam);
 }
 
@@ -29,13 +32,23 @@ void ClicksEmitter::Bad(Vec3 screenPosition) {
     EmitAt(*badParticles, screenPosition);
 }
 
+void ClicksEmitter::No(Vec3 screenPosition, const Camera* viewer) {
+    EmitAt(wrongParticles ? *wrongParticles : *badParticles, screenPosition, viewer);
+}
+
+void ClicksEmitter::Wrong(Vec3 screenPosition, const Camera* viewer) {
+    No(screenPosition, viewer);
+    if (wrongAudio) wrongAudio->Play();
+}
+
 void ClicksEmitter::Walk(Vec3 screenPosition) {
     Good(screenPosition);
     Start(Echo());
 }
 
-void ClicksEmitter::EmitAt(ParticleEmitter& particles, Vec3 screenPosition) const {
-    const Ref<Camera> viewer = cam ? cam.get() : Camera::main();
+void ClicksEmitter::EmitAt(ParticleEmitter& particles, Vec3 screenPosition, const Camera* viewer) const {
+    if (!viewer) viewer = cam ? cam.get() : Camera::main();
+    if (!viewer) return;
     particles.node().setPosition(viewer->ScreenToWorldPoint(screenPosition + kForward * kDistanceFromCamera));
     particles.Emit();
 }

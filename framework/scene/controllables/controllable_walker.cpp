@@ -144,6 +144,7 @@ void ControllableWalker::Move(float x, float y) {
 }
 
 void ControllableWalker::SayNo(Callback onDone) {
+    Log::Info("{} says no", name());
     charController->SayNo(std::move(onDone));
 }
 

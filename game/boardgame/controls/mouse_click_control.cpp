@@ -2,8 +2,10 @@
 
 #include "framework/input/controls_settings.h"
 #include "framework/input/mini_game_pointer.h"
+#include "framework/presentation/effects/refusal.h"
 #include "game/boardgame/controls/board_pointer.h"
 #include "game/boardgame/controls/graph_game_control.h"
+#include "game/boardgame/scene/cell_descriptor.h"
 #include "game/boardgame/scene/game_board.h"
 #include "game/boardgame/scene/level_info.h"
 #include "game/boardgame/scene/slot_descriptor.h"
@@ -22,6 +24,7 @@ void MouseClickControl::Describe(Type<MouseClickControl>& type) {
         .Field("player", &MouseClickControl::player)
         .Field("glowingOnly", &MouseClickControl::glowingOnly)
         .Field("canPlayGO", &MouseClickControl::canPlayGO)
+        .Field("refuseOtherSquares", &MouseClickControl::refuseOtherSquares)
         .Operation("SetLevel", &MouseClickControl::SetLevel);
 }
 
@@ -47,6 +50,19 @@ void MouseClickControl::OnFrame() {
         if (!MiniGamePointer::MouseIsClickDown()) continue;
         gameBoard->tapMoveFrame = Time::frameCount();
         return gameBoard->DoAction(move);
+    }
+    if (refuseOtherSquares && MiniGamePointer::MouseIsClickDown()) RefuseTap();
+}
+
+void MouseClickControl::RefuseTap() const {
+    const auto square = BoardPointer::square(*gameBoard, mouseCam);
+    if (!square || !gameBoard->board->state->InBoard(*square) || gameBoard->isAnimating()) return;
+    for (CellDescriptor* piece : gameBoard->descriptors()) {
+        const Cell& cell = *piece->cell;
+        if (!cell.playerControlled() || (player >= 0 && cell.playerIndex != player) || !piece->go) continue;
+        if (cell.Contains(*square, gameBoard->zBased)) return;  // a tap on the piece itself
+        Log::Info("No move there for {}", piece->name());
+        return Tarnwick::AnimationEffects::AnswerNo(*piece->go);
     }
 }
 

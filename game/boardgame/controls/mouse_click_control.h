@@ -18,6 +18,9 @@ public:
     bool glowingOnly = false;
     /// The control acts only while this is active.
     Ref<Node> canPlayGO;
+    /// On a board where every tap means a move, as in a maze, a tap on a square that no move reaches is refused: the
+    /// side's piece says no.
+    bool refuseOtherSquares = false;
     bool hover = false;
 
     void SetLevel(LevelInfo& level);
@@ -28,6 +31,9 @@ public:
 
 protected:
     void OnFrame() override;
+
+private:
+    void RefuseTap() const;
 };
 
 }  // namespace Vesk::MiniGames::GraphGame

@@ -90,6 +90,7 @@ void MouseSlideControl::Slide(CellDescriptor* piece) {
     hover = true;
     const Vec3 pointer = BoardPointer::worldPoint(mouseCam);
     if (MiniGamePointer::MouseIsClickDown()) {
+        letGoAt.reset();
         if (!piece || gameBoard->tapMovedThisFrame()) return;
         Log::Info("Selected {}", piece->name());
         dragging = piece;
@@ -100,11 +101,15 @@ void MouseSlideControl::Slide(CellDescriptor* piece) {
         stepsAlong = 0;
         return;
     }
-    if (dragging && MiniGamePointer::MouseIsDown()) TryMove(pointer - startDragPosition);
-    if (dragging && !Input::pointerButton().held) {
-        if (!keepChoice) gameBoard->ClearGlowLegalMoves();
-        dragging = nullptr;
-    }
+    if (dragging && !letGoAt && MiniGamePointer::MouseIsDown()) TryMove(pointer - startDragPosition);
+    if (!dragging || (!letGoAt && Input::pointerButton().held)) return;
+    // A finger that lets go before the piece has caught up with it still means the square where it let go: the piece
+    // goes on there, square by square.
+    if (moveAlong && !letGoAt) letGoAt = pointer;
+    if (letGoAt && TryMove(*letGoAt - startDragPosition)) return;
+    if (!keepChoice) gameBoard->ClearGlowLegalMoves();
+    dragging = nullptr;
+    letGoAt.reset();
 }
 
 void MouseSlideControl::Choose(const CellDescriptor& piece) {
@@ -112,23 +117,35 @@ void MouseSlideControl::Choose(const CellDescriptor& piece) {
     gameBoard->chosenPiece = piece.cell->id;
 }
 
-void MouseSlideControl::TryMove(Vec3 travelled) {
+bool MouseSlideControl::TryMove(Vec3 travelled) {
     // After a step along, the next comes once the finger is past the middle of the next square.
     const float threshold = stepsAlong > 0 ? std::max(distanceThreshold, squareSize() / 2) : distanceThreshold;
-    ActionType type = ActionType::None;
-    if (std::abs(travelled.x) > std::abs(travelled.y) && std::abs(travelled.x) > threshold) {
-        type = travelled.x < 0 ? ActionType::MoveLeft : ActionType::MoveRight;
-    } else if (std::abs(travelled.y) > threshold) {
-        type = travelled.y > 0 ? ActionType::MoveUp : ActionType::MoveDown;
-    }
-    if (type == ActionType::None) return;
+    const ActionType across = std::abs(travelled.x) > threshold
+                                  ? (travelled.x < 0 ? ActionType::MoveLeft : ActionType::MoveRight)
+                                  : ActionType::None;
+    const ActionType along = std::abs(travelled.y) > threshold
+                                 ? (travelled.y > 0 ? ActionType::MoveUp : ActionType::MoveDown)
+                                 : ActionType::None;
+    const bool acrossFirst = std::abs(travelled.x) > std::abs(travelled.y);
+    ActionType type = acrossFirst ? across : along;
+    const ActionType other = acrossFirst ? along : across;
+    if (type == ActionType::None) type = other;
+    if (type == ActionType::None) return false;
     // A step that is still on its way leaves the piece where the board does not yet have it.
-    if (moveAlong && (gameBoard->pendingBoardActionsCount() > 0 || gameBoard->isAnimating())) return;
+    if (moveAlong && (gameBoard->pendingBoardActionsCount() > 0 || gameBoard->isAnimating())) return true;
     const BoardState& state = *gameBoard->board->state;
     const Cell* piece = moveAlong ? state.GetCell(dragging->cell->id) : dragging->cell.get();
-    if (!piece) return;
+    if (!piece) return false;
+    // A slant drag goes first the way it leans, or else the other way, round what stands in the corner.
+    if (!piece->CanMove(Board::ActionToDirection(type), state) && moveAlong && other != ActionType::None &&
+        piece->CanMove(Board::ActionToDirection(other), state)) {
+        type = other;
+    }
     const Cell::Direction direction = Board::ActionToDirection(type);
-    if (!piece->CanMove(direction, state)) return Refuse(*dragging, type);
+    if (!piece->CanMove(direction, state)) {
+        Refuse(*dragging, type);
+        return false;
+    }
     if (moveAlong) {
         // The next step needs as far again.
         const Node& board = gameBoard->node();
@@ -140,6 +157,7 @@ void MouseSlideControl::TryMove(Vec3 travelled) {
         dragging = nullptr;
     }
     QueueVerified(*gameBoard, *piece, type);
+    return moveAlong;
 }
 
 float MouseSlideControl::squareSize() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/ui/cursor/cursorable.h"
 #include "game/boardgame/controls/graph_game_control.h"
 #include "game/boardgame/model/int3.h"
@@ -43,7 +45,8 @@ protected:
 private:
     void ReadArrowKeys();
     void Choose(const CellDescriptor& piece);
-    void TryMove(Vec3 travelled);
+    /// True when the piece stepped, or waits for its step to end before the next.
+    bool TryMove(Vec3 travelled);
     /// Once for each way that a drag tries.
     void Refuse(const CellDescriptor& piece, ActionType type);
     /// In world units.
@@ -52,6 +55,8 @@ private:
     Vec3 startDragPosition;
     ActionType refused = ActionType::None;
     int stepsAlong = 0;  ///< in this drag
+    /// Where the finger let go of a piece that goes along, while it catches up.
+    std::optional<Vec3> letGoAt;
     /// The picture that shakes, and where it stands at rest.
     Ref<Node> shaking;
     Vec3 shakingRest{0};

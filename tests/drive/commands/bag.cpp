@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/events/ui_events.h"
 #include "tests/drive/core/driver.h"
+#include "tests/drive/core/game_state.h"
 #include "tests/drive/steering/zones.h"
 
 namespace Drive {
@@ -67,7 +68,15 @@ void UseByPointer(Driver& driver, const InventoryView& bag, const InventoryItem&
     hands.PointerMove(aim.point, kCarrySeconds);
     driver.Frames();
     WaitToDrop(driver, aim);
+    const std::size_t refusals = driver.RefusalsSoFar();
+    const auto markers = Game::Markers();
     hands.PointerUp();
+    // Whatever the game makes of the drop, the child sees an answer: a scene that takes the item, or a refusal.
+    driver.Frames(2);
+    const bool taken = Game::Markers() != markers || !Game::IdleObstacle().empty();
+    if (!taken && driver.RefusalsSoFar() == refusals) {
+        throw Failure("{} let go on {} went back to the bag with no answer", item.name(), target.text());
+    }
 }
 
 void UseByPad(Driver& driver, const InventoryView& bag, const InventoryItem& item, const Target& target) {

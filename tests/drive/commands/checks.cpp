@@ -121,6 +121,14 @@ Test IsBagShown(Driver& /*driver*/, Words& /*words*/) {
     };
 }
 
+/// Takes every refusal shown so far, so that the next check waits for a new one.
+Test IsRefused(Driver& driver, Words& words) {
+    return [&driver, who = words.empty() ? "" : words.Word()] {
+        const std::vector<std::string> refusals = driver.TakeRefusals();
+        return who.empty() ? !refusals.empty() : std::ranges::count(refusals, who) > 0;
+    };
+}
+
 Test IsQuitting(Driver& /*driver*/, Words& /*words*/) {
     return [] { return Application::current().quitting(); };
 }
@@ -141,6 +149,7 @@ DRIVE_CONDITION("game [CLASS]", IsRunning);
 DRIVE_CONDITION("outcome N", IsOutcome);
 DRIVE_CONDITION("bag", IsBagShown);
 DRIVE_CONDITION("quit", IsQuitting);
+DRIVE_CONDITION("refused [NAME]", IsRefused);
 
 }  // namespace
 }  // namespace Drive

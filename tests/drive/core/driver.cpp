@@ -15,6 +15,8 @@ namespace {
 constexpr int kBootScene = 0;
 constexpr int kSteadyFrames = 3;
 constexpr std::size_t kDeepestInclude = 16;
+/// How the game logs a refusal that the player is shown, after the name of who refuses.
+constexpr std::string_view kSaysNo = " says no";
 
 /// A failure that already names its line.
 class LineFailure : public Failure {
@@ -54,6 +56,10 @@ Driver::Driver(EngineOptions engineOptions, Device device)
       options(std::move(engineOptions)),
       listener([this](Log::Level level, std::string_view message) {
           const std::scoped_lock lock(errorsLock);
+          if (const auto no = message.find(kSaysNo); no != std::string_view::npos && level == Log::Level::Info) {
+              refusals.emplace_back(message.substr(0, no));
+              ++refusalsLogged;
+          }
           if (level != Log::Level::Error) return;
           if (!excuse.empty() && message.find(excuse) != std::string_view::npos) {
               excusedErrors.emplace_back(message);
@@ -62,6 +68,16 @@ Driver::Driver(EngineOptions engineOptions, Device device)
           }
       }) {
     Boot();
+}
+
+std::size_t Driver::RefusalsSoFar() {
+    const std::scoped_lock lock(errorsLock);
+    return refusalsLogged;
+}
+
+std::vector<std::string> Driver::TakeRefusals() {
+    const std::scoped_lock lock(errorsLock);
+    return std::exchange(refusals, {});
 }
 
 Driver::~Driver() {

@@ -60,6 +60,12 @@ public:
     /// Until nothing has been in the way for a few frames on end: between two states the game looks ready for a moment.
     void WaitFor(const Obstacle& obstacle);
 
+    /// Who has said no to the player since this was last asked: a character who shakes the head, or a thing of a
+    /// puzzle that refuses a move, as the game logs it.
+    std::vector<std::string> TakeRefusals();
+    /// How many refusals the game has shown in this run, whoever asked about them.
+    std::size_t RefusalsSoFar();
+
     /// Shuts the game down as quitting does.
     void Quit();
     void Relaunch();
@@ -74,6 +80,8 @@ private:
     EngineOptions options;
     std::mutex errorsLock;
     std::string errors;
+    std::vector<std::string> refusals;
+    std::size_t refusalsLogged = 0;
     Log::Listener listener;
     std::unique_ptr<Engine> engine;
     std::vector<std::filesystem::path> scripts;  ///< Those being run, the innermost last.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/pnc/bag/inventory_item_view.h"
+#include "framework/pnc/bag/inventory_view.h"
 #include "framework/pnc/flags/game_event_counter.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/pnc/inventory/inventory_item.h"
@@ -10,8 +12,12 @@
 #include "framework/scene/controllables/controllable_walker.h"
 #include "framework/ui/hud/hud.h"
 #include "framework/ui/selectors/selector.h"
+#include "platform/animation/animator.h"
 #include "platform/input/simulated_input.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
+#include "platform/ui/events/ui_events.h"
+#include "platform/ui/image.h"
 #include "tests/support/test_scene.h"
 
 namespace Tarnwick::PnC {
@@ -54,6 +60,19 @@ protected:
         scene.Run(seconds);
         SimulatedInput::SetKey(key, false);
         scene.Run(0.3);
+    }
+    /// Drags the stick out of the opened bag and lets it go over that point of the lane.
+    void DropStickAt(Vec2 world) {
+        auto& bag = scene.Find<Inventory::InventoryView>();
+        bag.ClickBag();
+        scene.Run(0.6);
+        const auto stick = std::ranges::find_if(bag.items(), [](const auto& icon) { return icon->name() == "Stick"; });
+        pointer = UiEvents::Get().PointOn((*stick)->icon->node()).value();
+        SimulatedInput::MoveMouse(pointer);
+        SetButton(true);
+        PointAt(world / 2.0f);
+        PointAt(world);
+        SetButton(false);
     }
     int Runs(std::string_view deed) const { return scene.Find<GameEvents::GameEventCounter>(deed).value(); }
     bool On(std::string_view flag) const { return scene.Find<GameEvents::GameEvent>(flag).happened(); }
@@ -188,6 +207,24 @@ TEST_F(Lane, AnItemThatNothingTakesGetsTheStatesRefusal) {
     EXPECT_EQ(Runs("Stroked"), 0);
     Press(Key::Space);
     EXPECT_EQ(Runs("Stroked"), 1);
+}
+
+TEST_F(Lane, AnItemLetGoWhereNothingTakesItIsRefusedThere) {
+    const auto& noSign = scene.Find<ParticleEmitter>("NoSign");
+    const auto& boyPicture = scene.Find<Animator>("Boy/Body/Picture");
+    // On the ground, which only walks, the boy shakes his head.
+    Jump("stroll");
+    DropStickAt({300, -250});
+    EXPECT_GT(noSign.particleCount(), 0);
+    EXPECT_EQ(boyPicture.sequenceName(), "say_no");
+    scene.Run(2);
+    EXPECT_EQ(scene.Find<Inventory::InventoryItem>().selected(), false);
+    // Over nothing at all, where this state offers not even the ground, its own refusal plays.
+    Jump("look");
+    scene.Run(0.5);
+    DropStickAt({600, 300});
+    EXPECT_GT(noSign.particleCount(), 0);
+    EXPECT_EQ(Runs("Shrugged"), 1);
 }
 
 TEST_F(Lane, ACustomButtonReachesOnlyTheActiveState) {

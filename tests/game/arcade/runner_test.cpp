@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/minigames/arcade/runner/gauge/mask_effects.h"
 #include "game/minigames/arcade/runner/gauge/runner_mask_bullet.h"
 #include "game/minigames/arcade/runner/runner_minigame.h"
 #include "game/minigames/arcade/runner/windows/runner_event_manager.h"
@@ -35,6 +36,9 @@ protected:
     }
 
     const std::string& gauge() const { return scene.Find<Label>("Score").text; }
+    std::size_t masksInGauge() const {
+        return scene.Get("Gauge").FindAllBelow<MaskGoal>(Search::IncludeInactive).size();
+    }
 
     TestScene scene{R"(
 - {name: Thief, FlimmerClipRef: forest_to_park/thief}
@@ -57,12 +61,18 @@ TEST_F(Chase, SixInARowWinTwoSecondsLaterAndLeaveNoCopies) {
     EXPECT_EQ(game.node().FindAllBelow<RunnerCollectEffect>(Search::IncludeInactive).size(), 1U);
 }
 
-TEST_F(Chase, ATapIntoNothingEndsTheStreakEvenForMasksInTheAir) {
+TEST_F(Chase, ATapIntoNothingEndsTheStreakEvenForMasksInTheAirAndShowsThemLost) {
     Catch(3);
     game.OnClickDown();
+    scene.Frames(2);
+    EXPECT_EQ(masksInGauge(), 4U) << "the three lost masks fall out of the gauge";
     scene.Run(1.5);
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(gauge(), "0/6");
+    EXPECT_EQ(masksInGauge(), 1U);
+    game.OnClickDown();
+    scene.Frames(2);
+    EXPECT_EQ(masksInGauge(), 1U) << "a miss with none caught loses none";
 }
 
 TEST_F(Chase, AMarkScoresOnceAndOnlyAnUncaughtOneIsMissed) {

@@ -47,6 +47,17 @@ TEST(PointerControls, PlayTheMoveThatTheGestureMeans) {
     }
 }
 
+TEST(PointerControls, OnABoardWhereEveryTapIsAMoveATapThatNoMoveTakesIsRefused) {
+    BoardScene scene(". . .\\na . .", With("MouseClickControl: {gameBoard: Board, refuseOtherSquares: true}"));
+    scene.Drag({0, 0}, {0, 0});
+    EXPECT_FALSE(scene.Logged("says no")) << "a tap on the piece itself";
+    scene.Drag({2, 0}, {2, 0});
+    EXPECT_EQ(scene.Square(), Int3::zero);
+    EXPECT_TRUE(scene.Logged("SliderPiece says no"));
+    scene.Drag({0, 1}, {0, 1});
+    EXPECT_EQ(scene.Square(), Int3(0, 1, 0));
+}
+
 TEST(PointerControls, ATapOnAPieceLeavesItsMovesForATapOnOneOfThem) {
     // Tap-to-move beside a swipe or a drag: a tap on a square that does not glow moves nothing.
     for (const std::string_view pick : {"MouseSlideControl: {keepChoice: true}",
@@ -119,6 +130,26 @@ TEST(PointerControls, ASlideCanGoOnSquareBySquareAndOneThatIsRefusedShakesThePie
         const float strayed = slide(scene, {0, 0}, to);
         EXPECT_EQ(scene.Square(), square) << control << " over " << rows;
         EXPECT_EQ(strayed > 0.02f, shakes) << control << " over " << rows << ": " << strayed;
+    }
+}
+
+TEST(PointerControls, ASlideThatGoesAlongEndsWhereTheFingerLetGo) {
+    // A quick drag, let go before the piece has caught up, and a slant one round a piece in the corner.
+    struct Case {
+        const char* rows;
+        Vec2 to;
+        Int3 square;
+    };
+    for (const auto& [rows, to, square] : {
+             Case{"a . . .", {2.2f, 0}, {2, 0, 0}},
+             Case{". . .\\na b .", {1.1f, 0.9f}, {1, 1, 0}},
+             Case{". . .\\na . .", {0.9f, 1.1f}, {1, 1, 0}},
+             Case{"b . .\\na b .", {1.1f, 0.9f}, {0, 0, 0}},
+         }) {
+        BoardScene scene(rows, With("MouseSlideControl: {moveAlong: true}"));
+        scene.Drag({0, 0}, to);
+        scene.Run(2);
+        EXPECT_EQ(scene.Square(), square) << rows << " to " << to.x << ", " << to.y;
     }
 }
 

@@ -34,6 +34,20 @@ TEST_F(DirectionRow, BackReportsOneAndAButtonThatIsDownTakesNoPress) {
     EXPECT_EQ(outcomes, std::vector{1});
 }
 
+TEST_F(DirectionRow, ARowSetAllThroughAndWrongSaysNoOnceLeftAlone) {
+    game.buttons[0]->OnButtonClick();
+    scene.Run(2);
+    EXPECT_FALSE(scene.Logged("Row says no")) << "a button is still untouched";
+    game.buttons[0]->OnButtonClick();
+    scene.Run(0.3);
+    game.buttons[1]->OnButtonClick();
+    scene.Run(1);
+    EXPECT_FALSE(scene.Logged("Row says no")) << "too soon";
+    scene.Run(1);
+    EXPECT_TRUE(scene.Logged("Row says no"));
+    EXPECT_TRUE(outcomes.empty());
+}
+
 TEST_F(DirectionRow, BackCannotSpoilTheWin) {
     for (DragonButton* button : game.buttons) button->OnButtonClick();
     scene.Run(0.3);

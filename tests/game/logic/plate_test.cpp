@@ -156,8 +156,9 @@ TEST(DialLock, OpensOnlyToItsSequence) {
     }
 }
 
-// The lock has opened once the last step is right: a restart in the second of its lights does not take that back.
-TEST(DialLock, ARestartWhileItOpensStillEndsTheGameOpen) {
+// A turn the wrong way says no. The lock has opened once the last step is right: a restart in the second of its
+// lights does not take that back.
+TEST(DialLock, AWrongTurnSaysNoAndARestartWhileItOpensStillEndsTheGameOpen) {
     Tarnwick::Controls::InputScene scene(R"(
 - {each: {n: 0..3}, name: Snap$n, at: [$(sin(n * 90) * 200), $(cos(n * 90) * 200)]}
 - name: Dial
@@ -174,6 +175,12 @@ TEST(DialLock, ARestartWhileItOpensStillEndsTheGameOpen) {
     std::vector<int> outcomes;
     game.onGameOver.Add([&](int outcome) { outcomes.push_back(outcome); });
     game.StartGame();
+    scene.Run(0.5);
+
+    scene.Find<Plate>("Dial").ClickLeft();
+    scene.Run(0.5);
+    EXPECT_TRUE(scene.Logged("Game says no")) << "a turn the wrong way is answered";
+    game.ResetGame();
     scene.Run(0.5);
 
     scene.Find<Plate>("Dial").ClickRight();

@@ -151,6 +151,7 @@ void RunnerMinigame::Miss() {
     runner->Miss();
     chaser->Miss();
     runnerUI->UpdateScore(0, winScore);
+    if (score > 0) runnerUI->Lose(score);
     score = 0;
     if (missAudio) missAudio->Play();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/utils/duration.h"
 #include "framework/input/a_controls.h"
+#include "framework/presentation/effects/refusal.h"
 #include "game/minigames/logic/dial_lock/button_snapper_ticks.h"
 #include "game/minigames/logic/plate_lock/plate.h"
 #include "platform/audio/sound_emitter.h"
@@ -67,7 +68,14 @@ Routine SpinButtonMinigame::ReturnDial() {
 }
 
 void SpinButtonMinigame::OnClick(DreamLock::Plate&, int value) {
-    if (!gameOn || !EnterStep(enteredSequence, value, sequence)) return;
+    if (!gameOn) return;
+    const std::size_t next = enteredSequence.size();
+    const bool goesOn = next < sequence.size() && sequence[next] == value;
+    if (!EnterStep(enteredSequence, value, sequence)) {
+        // A turn the wrong way is answered at once, so that the child knows the turns so far were lost.
+        if (!goesOn) Tarnwick::AnimationEffects::AnswerNo(node());
+        return;
+    }
     gameOn = false;
     Log::Info("Win");
     Start(Open());

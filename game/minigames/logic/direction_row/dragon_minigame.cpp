@@ -1,5 +1,9 @@
 #include "game/minigames/logic/direction_row/dragon_minigame.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "framework/presentation/effects/refusal.h"
 #include "game/minigames/logic/direction_row/canvas_fader.h"
 #include "game/minigames/logic/direction_row/dragon_button.h"
 #include "platform/scene/type.h"
@@ -18,6 +22,7 @@ void DragonMinigame::Describe(Type<DragonMinigame>& type) {
         .Field("onClickAudio", &DragonMinigame::onClickAudio)
         .Field("onWinAudio", &DragonMinigame::onWinAudio)
         .Field("electricDome", &DragonMinigame::electricDome)
+        .Field("judgeAfter", &DragonMinigame::judgeAfter)
         .Operation("WinGame", &DragonMinigame::WinGame)
         .Operation("Click", &DragonMinigame::Click);
 }
@@ -25,7 +30,14 @@ void DragonMinigame::Describe(Type<DragonMinigame>& type) {
 void DragonMinigame::StartGame() {
     MiniGame::StartGame();
     canvasFader->Show();
-    for (DragonButton* button : buttons) button->onValueChange.AddOnce(this, &DragonMinigame::OnValueChange);
+    turned.assign(buttons.size(), false);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->onValueChange.RemoveAll(this);
+        buttons[i]->onValueChange.Add(this, [this, i](States value) {
+            turned.at(i) = true;
+            OnValueChange(value);
+        });
+    }
 }
 
 void DragonMinigame::CloseGame() {
@@ -47,8 +59,19 @@ void DragonMinigame::Click(DragonButton& button) {
 void DragonMinigame::OnValueChange(States) {
     selection.clear();
     for (const DragonButton* button : buttons) selection.push_back(button->value);
-    if (selection == solution) WinGame();
+    if (selection == solution) {
+        WinGame();
+    } else {
+        judging.Stop();
+        judging = Start(Judge());
+    }
     if (onClickAudio) onClickAudio->Play();
+}
+
+Routine DragonMinigame::Judge() {
+    co_await Seconds(judgeAfter);
+    const bool allTurned = std::ranges::all_of(turned, std::identity{});
+    if (gameOn && allTurned && !ending.running() && selection != solution) Tarnwick::AnimationEffects::AnswerNo(node());
 }
 
 void DragonMinigame::WinGame() {

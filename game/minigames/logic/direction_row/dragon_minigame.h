@@ -25,6 +25,8 @@ public:
     Ref<SoundEmitter> onClickAudio;
     Ref<SoundEmitter> onWinAudio;
     Ref<SoundEmitter> electricDome;  ///< a hum that the win ends
+    /// A row whose every button the child has turned, and then left alone so long, is judged: a wrong one says no.
+    float judgeAfter = 1.5f;
 
     std::vector<States> selection;
 
@@ -39,8 +41,11 @@ public:
 private:
     void OnValueChange(States);
     Routine EndSequence();
+    Routine Judge();
 
     RoutineHandle ending;
+    RoutineHandle judging;
+    std::vector<bool> turned;  ///< each button, since the game began
 };
 
 }  // namespace Vesk::MiniGames::DragonButtons

@@ -1,5 +1,7 @@
 #include "game/minigames/arcade/runner/gauge/runner_ui.h"
 
+#include "framework/core/utils/duration.h"
+#include "framework/presentation/effects/refusal.h"
 #include "game/minigames/arcade/runner/gauge/mask_effects.h"
 #include "game/minigames/arcade/runner/gauge/runner_mask_bullet.h"
 #include "platform/audio/sound_emitter.h"
@@ -14,6 +16,12 @@ namespace {
 constexpr double kPopInDelay = 10;
 /// The fade has arrived when it is this near.
 constexpr float kUnseenAlpha = 0.001f;
+/// A lost mask falls so far below the gauge in that time, turning as it goes.
+constexpr float kFallSeconds = 1.1f;
+constexpr float kFallHop = 140;  // up, at first
+constexpr float kFallDepth = 480;
+constexpr float kFallTurn = 200;  // degrees
+constexpr float kFallSpread = 80;
 }  // namespace
 
 PLATFORM_TYPE(RunnerUI, Component);
@@ -68,6 +76,31 @@ void RunnerUI::UpdateScore(int score, int maxScore) {
 void RunnerUI::ShowScore(int score, int maxScore) {
     scoreText->text = fmt::format("{}/{}", score, maxScore);
     goalFill = static_cast<float>(score) / static_cast<float>(maxScore);
+}
+
+void RunnerUI::Lose(int lost) {
+    Tarnwick::AnimationEffects::ShakeNo(node());
+    Node& emblem = maskGoal->node();
+    for (int i = 0; i < lost; ++i) {
+        Node& mask = emblem.Clone(emblem.parent());
+        mask.setLocalPosition(emblem.localPosition());
+        const float side = static_cast<float>(i) - static_cast<float>(lost - 1) / 2;
+        Start(Fall(Ref(&mask), {side * kFallSpread, kFallHop + static_cast<float>(i % 2) * 40}));
+    }
+}
+
+Routine RunnerUI::Fall(Ref<Node> mask, Vec2 drift) {
+    const Vec3 from = mask->localPosition();
+    Image* picture = mask->Get<Image>();
+    for (const Tarnwick::Utils::Duration fall(kFallSeconds); !fall.over();) {
+        if (!mask) co_return;
+        const float t = fall.f();
+        mask->setLocalPosition(from + Vec3(drift.x * t, drift.y * t - kFallDepth * t * t, 0));
+        mask->setLocalEulerAngles({0, 0, (drift.x < 0 ? 1 : -1) * kFallTurn * t});
+        if (picture) picture->color.a = 1 - t * t;
+        co_await NextFrame();
+    }
+    if (mask) mask->Destroy();
 }
 
 void RunnerUI::Collect(int score, int max) {

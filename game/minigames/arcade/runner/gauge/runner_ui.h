@@ -41,6 +41,8 @@ public:
     void UpdateScore(int score, int maxScore);
     /// Sends a mask flying, and shows the score when it lands.
     void Collect(int score, int max);
+    /// A miss has cost the masks caught so far: the gauge shakes and they fall out of it, one for each.
+    void Lose(int lost);
 
 protected:
     void OnFrame() override;
@@ -49,6 +51,7 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::max();
 
     void ShowScore(int score, int maxScore);
+    Routine Fall(Ref<Node> mask, Vec2 drift);
 
     double startInTime = kNever;
     int streak = 0;

@@ -19,6 +19,8 @@ public:
 
 private:
     IkeaPart* FindTarget() const;
+    /// What the part would be let go on: the place under it, or one that takes it just beside.
+    IkeaPart* TargetFor(IkeaPart& part) const;
     void Drop(IkeaPart& part) const;
 };
 
