@@ -7,6 +7,7 @@
 #include "platform/render/screen.h"
 #include "tests/drive/core/cover.h"
 #include "tests/drive/core/driver.h"
+#include "tests/drive/core/lessons.h"
 
 namespace Drive {
 namespace {
@@ -83,6 +84,7 @@ int Run(int argc, char** argv) {
 
     Driver driver(options, ParseDevice(input));
     if (everyPicture) driver.afterFrame.Add([] { Screen::Capture(); });
+    const LessonWatch lessons(driver);
     std::optional<CoverWatch> watch;
     if (cover) watch.emplace(driver, coverShots);
     driver.RunFile(script == "-" ? "/dev/stdin" : script);

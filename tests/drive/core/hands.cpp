@@ -93,6 +93,7 @@ void Hands::PointerDown(Vec2 position, Node* pressedOn) {
     PointerMove(position);
     pressedWith = device_;
     pressed = pressedOn;
+    ++presses_;
     if (device_ == Device::Touch) {
         SimulatedInput::PressFinger(position);
     } else {
@@ -162,6 +163,7 @@ void Hands::SetBinding(std::string_view action, float side, float amount) {
 }
 
 void Hands::SetAction(std::string_view action, bool down) {
+    if (down) ++presses_;
     SetBinding(action, 1, down ? 1 : 0);
     driver.Frames();
 }
@@ -174,7 +176,10 @@ void Hands::Press(std::string_view action, double seconds) {
 
 void Hands::SetAxisAction(std::string_view action, float from, float to) {
     if (from != 0 && from * to <= 0) SetBinding(action, std::copysign(1.f, from), 0);
-    if (to != 0 && to != from) SetBinding(action, std::copysign(1.f, to), std::abs(to));
+    if (to != 0 && to != from) {
+        ++presses_;
+        SetBinding(action, std::copysign(1.f, to), std::abs(to));
+    }
 }
 
 void Hands::SetStick(Vec2 value) {
@@ -191,6 +196,7 @@ void Hands::Push(Vec2 value, double seconds) {
 }
 
 void Hands::PressKey(Key key, double seconds) {
+    ++presses_;
     SimulatedInput::SetKey(key, true);
     driver.Wait(seconds);
     SimulatedInput::SetKey(key, false);
@@ -198,6 +204,7 @@ void Hands::PressKey(Key key, double seconds) {
 }
 
 void Hands::PressButton(PadButton button, double seconds) {
+    ++presses_;
     PluggedPad().SetButton(button, true);
     driver.Wait(seconds);
     pad->SetButton(button, false);
@@ -222,6 +229,7 @@ void Hands::Flood(Vec2 position, int count, double seconds) {
     if (pressedWith) throw Failure("the pointer is already down");
     PointerMove(position);
     Spread(driver, count, seconds, [this, position] {
+        ++presses_;
         if (device_ == Device::Touch) {
             SimulatedInput::PressFinger(position);
             SimulatedInput::LiftFinger(position);
@@ -233,7 +241,8 @@ void Hands::Flood(Vec2 position, int count, double seconds) {
 }
 
 void Hands::Flood(Key key, int count, double seconds) {
-    Spread(driver, count, seconds, [key] {
+    Spread(driver, count, seconds, [this, key] {
+        ++presses_;
         SimulatedInput::SetKey(key, true);
         SimulatedInput::SetKey(key, false);
     });

@@ -26,6 +26,8 @@ public:
     Hands(Driver& driver, Device device) : driver(driver), device_(device) {}
 
     Device device() const { return device_; }
+    /// Every press of the pointer, a key, a button or the stick so far.
+    int presses() const { return presses_; }
     bool usePointer() const { return device_ == Device::Touch || device_ == Device::Mouse; }
     void SwitchTo(Device device);
     /// Makes the game follow the device, with a movement that means nothing else, unless it already does.
@@ -76,6 +78,7 @@ private:
     std::optional<Device> pressedWith;
     Ref<Node> pressed;
     Vec2 stick;
+    int presses_ = 0;
 };
 
 }  // namespace Drive

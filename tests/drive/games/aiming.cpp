@@ -1,5 +1,6 @@
 // The chase and the slingshot, which are played by timing and by aim.
 
+#include "framework/presentation/clips/flimmer_clip_ref.h"
 #include "game/minigames/arcade/runner/mask_mark.h"
 #include "game/minigames/arcade/runner/runner_minigame.h"
 #include "game/minigames/arcade/sling/mouse_and_game_pad_sling_control.h"
@@ -19,6 +20,7 @@ using Vesk::MiniGames::Sling::MouseAndGamePadSlingControl;
 
 constexpr float kFullPull = 130;
 constexpr double kPullSeconds = 0.3;
+constexpr double kReadSeconds = 1.5;
 
 /// Taps each of the next marks as it comes into the hit zone.
 void CatchMarks(Driver& driver, Words& words) {
@@ -29,10 +31,7 @@ void CatchMarks(Driver& driver, Words& words) {
         const MaskMark* mark = game->MarkIn(*game->hitCollider);
         return !game->inTutorial && mark && mark != game->lastHitMark.get();
     };
-    driver.Until("the tutorial's end", [&game] { return !game->inTutorial; });
-    driver.Until("a gap between two marks", std::not_fn(freshMark));
-    for (int left = words.Integer(); left > 0; --left) {
-        driver.Until("a mark in the hit zone", freshMark);
+    const auto tap = [&driver] {
         if (driver.hands.usePointer()) {
             const Vec2 point = Target("screen").Locate().point;
             WaitForPlayfield(driver, point);
@@ -40,6 +39,18 @@ void CatchMarks(Driver& driver, Words& words) {
         } else {
             driver.hands.Press("USE");
         }
+    };
+    if (game->inTutorial) {
+        // The lesson stays until a tap: a child looks at it for a while, and taps.
+        driver.Until("the lesson", [&game] { return game->tutorialClip->node().activeInHierarchy(); });
+        driver.Wait(kReadSeconds);
+        tap();
+        driver.Until("the lesson's end", [&game] { return !game->inTutorial; });
+    }
+    driver.Until("a gap between two marks", std::not_fn(freshMark));
+    for (int left = words.Integer(); left > 0; --left) {
+        driver.Until("a mark in the hit zone", freshMark);
+        tap();
     }
 }
 

@@ -89,8 +89,10 @@ void PlayMatch(Driver& driver, Words& words, Choice choice) {
         choice = Choice::AtRandom;
     }
     const int depth = words.Take("depth") ? words.Integer() : kDefaultDepth;
-    const bool toTheEnd = !words.Take("moves");
-    const int count = toTheEnd ? kMostMoves : words.Integer();
+    // `moves N` stops after so many, `within N` fails when the match is still open after them.
+    const bool stopEarly = words.Take("moves");
+    const bool toTheEnd = !stopEarly;
+    const int count = stopEarly || words.Take("within") ? words.Integer() : kMostMoves;
 
     GameBoard& board = WaitForTurn(driver);
     const auto* match = dynamic_cast<const VSBoardMinigame*>(Game::RunningMiniGame());
@@ -112,12 +114,12 @@ void PlayMatch(Driver& driver, Words& words, Choice choice) {
 void Outplay(Driver& driver, Words& words) {
     PlayMatch(driver, words, Choice::Best);
 }
-DRIVE_COMMAND("outplay [at random] [depth N] [moves N]", Outplay);
+DRIVE_COMMAND("outplay [at random] [depth N] [moves N|within N]", Outplay);
 
 void Blunder(Driver& driver, Words& words) {
     PlayMatch(driver, words, Choice::Worst);
 }
-DRIVE_COMMAND("blunder [depth N] [moves N]", Blunder);
+DRIVE_COMMAND("blunder [depth N] [moves N|within N]", Blunder);
 
 }  // namespace
 }  // namespace Drive::Boards

@@ -196,19 +196,22 @@ TEST_F(AuctionScene, EveryClipHasTheSequencesThatTheTableAsksFor) {
 }
 
 TEST_F(AuctionScene, ThePanelStepsFromNothingThroughWhatCanBeBid) {
-    // Each amount, and whether the raise button shows that it cannot go higher.
+    // Each amount, and whether the raise button shows that it cannot go higher (x) or the lower one lower (_).
     const auto amounts = [this](int min, int max, std::string_view presses) {
+        const auto dimmed = [this] {
+            return std::string(panel.cannotRaise->active() ? "x" : "") + (panel.cannotLower->active() ? "_" : "");
+        };
         panel.GetBid(min, max, [](int) {});
-        std::string shown = panel.cannotRaise->active() ? "x" : "";
+        std::string shown = dimmed();
         for (const char press : presses) {
             press == '+' ? panel.OnRaise() : panel.OnLower();
-            shown += std::to_string(panel.amount) + (panel.cannotRaise->active() ? "x" : "");
+            shown += std::to_string(panel.amount) + dimmed();
         }
         return shown;
     };
-    EXPECT_EQ(amounts(3, 5, "++++----"), "345x5x4300");
-    EXPECT_EQ(amounts(4, 2, "+-"), "x0x0x");
-    EXPECT_EQ(amounts(1, 1, "+-"), "1x0");
+    EXPECT_EQ(amounts(3, 5, "++++----"), "_345x5x430_0_");
+    EXPECT_EQ(amounts(4, 2, "+-"), "x_0x_0x_");
+    EXPECT_EQ(amounts(1, 1, "+-"), "_1x0_");
 }
 
 TEST_F(AuctionScene, EveryGamePlaysByTheScenesValues) {

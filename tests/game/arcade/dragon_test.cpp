@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/components/texture_offset_animation.h"
+#include "framework/pnc/timeline/timeline_controller.h"
 #include "framework/presentation/clips/clip_ref.h"
 #include "game/minigames/arcade/actors/controllable_dragon.h"
 #include "tests/support/test_scene.h"
@@ -19,9 +20,11 @@ protected:
 
     TestScene scene{R"(
 - {name: Hills, SpriteRenderer: {}, TextureOffsetAnimation: [1, 0]}
+- {name: Drift, TimelineController: {shouldSave: false}, Director: {segments: {passing: {length: 5, loop: true}}}}
 - name: Dragon
   Body: {}
-  ControllableDragon: {rigid: ., graphics: Wing, wingClips: Wing, burstForce: [0, 200], textureOffsetAnimations: Hills}
+  ControllableDragon:
+    {rigid: ., graphics: Wing, wingClips: Wing, burstForce: [0, 200], textureOffsetAnimations: Hills, controllers: Drift}
   children: [{name: Wing, FlimmerClipRef: {puppet: {sequences: {wing_loop: {length: 1}, wing_up: {length: 0.5}}}}}]
 )"};
     ControllableDragon& dragon = scene.Find<ControllableDragon>();
@@ -44,6 +47,15 @@ TEST_F(Dragon, SetsTheScenesPaceAndLetsItSettle) {
     }
     dragon.node().DestroyNow();
     EXPECT_EQ(hills.speedFactor, 1);
+}
+
+TEST_F(Dragon, NothingDriftsByWhileTheLessonIsUpUntilTheFirstFlap) {
+    const auto& drift = scene.Find<Tarnwick::Timeline::TimelineController>();
+    dragon.ShowTutorial();
+    Steer({0.3f, 0}, 4);
+    EXPECT_EQ(drift.timeline->speed, 0) << "a push too soft to flap";
+    Steer({0, 1}, 0.5f);
+    EXPECT_GT(drift.timeline->speed, 0.9f);
 }
 
 }  // namespace

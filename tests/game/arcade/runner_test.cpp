@@ -19,6 +19,8 @@ protected:
         scene.Frames(2);
         game.onGameOver.Add([this](int value) { outcome = value; });
         game.StartGame();
+        scene.Run(1);
+        game.OnClickDown();  // the child has read the lesson
         scene.Run(4);
     }
 
@@ -86,8 +88,13 @@ TEST_F(Chase, AMarkScoresOnceAndOnlyAnUncaughtOneIsMissed) {
     Put(0, "Gauge");
     game.ShowTutorial();
     Put(1, "MissZone");
-    scene.Run(1);
-    EXPECT_EQ(game.score, 1);
+    scene.Run(10);
+    EXPECT_TRUE(game.inTutorial) << "the lesson stays until a tap";
+    EXPECT_EQ(game.score, 1) << "and nothing is missed meanwhile";
+    game.OnClickDown();
+    scene.Frames(2);
+    EXPECT_FALSE(game.inTutorial);
+    EXPECT_EQ(game.score, 1) << "the tap that ends it neither catches nor misses";
     scene.Run(3);
     EXPECT_EQ(game.score, 0);
 }

@@ -81,9 +81,9 @@ void ControllableDragon::Tilt() {
 
 void ControllableDragon::SetSpeed() {
     speed = Lerp(speed, goalSpeed, Time::delta());
-    // While the scene is taken down, any of these may have gone first.
+    // While the scene is taken down, any of these may have gone first. Nothing drifts by while the lesson is up.
     for (const auto& controller : controllers) {
-        if (controller && controller->timeline) controller->timeline->speed = speed;
+        if (controller && controller->timeline) controller->timeline->speed = lessonShowing ? 0 : speed;
     }
     for (const auto& emitter : particles) {
         if (emitter && emitter->isPlaying()) emitter->simulationSpeed = speed;
@@ -116,6 +116,7 @@ void ControllableDragon::Flap() {
     if (windZone) windZone->pulseMagnitude = maxPulse;
     Fade(tutorialFrame, 0);
     Fade(tutorialFrameUseKeyboard, 0);
+    lessonShowing = false;
 }
 
 void ControllableDragon::RunCommand(const ControllableCommand& command) {
@@ -130,6 +131,7 @@ void ControllableDragon::RunCommand(const ControllableCommand& command) {
 
 void ControllableDragon::ShowTutorial() {
     showedTutorial = true;
+    lessonShowing = true;
     Fade(tutorialFrame, 1);
     if (ControlsSettings::isMouse() || ControlsSettings::isKeyboard()) Fade(tutorialFrameUseKeyboard, 1);
 }

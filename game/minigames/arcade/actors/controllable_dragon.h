@@ -42,11 +42,15 @@ public:
     float goalSpeed = 1;
     float speed = 1;
     bool showedTutorial = false;
+    /// From the steering lesson's showing to the first flap, which is when it goes.
+    bool lessonShowing = false;
 
     void Move(float x, float y) override;
     void RunCommand(const Tarnwick::PnC::Controllables::ControllableCommand& command) override;
     void Click() override {}
     void ResetSpeed();
+    /// Shows the steering lesson, as the first free flight does.
+    void ShowTutorial();
 
 protected:
     void OnFirstFrame() override;
@@ -58,7 +62,6 @@ private:
     void Flap();
     void Tilt();
     void SetSpeed();
-    void ShowTutorial();
 };
 
 }  // namespace Vesk::Controllables

@@ -16,6 +16,7 @@ void BidUI::Describe(Type<BidUI>& type) {
         .Field("xText", &BidUI::xText)
         .Field("amountText", &BidUI::amountText)
         .Field("cannotRaise", &BidUI::cannotRaise)
+        .Field("cannotLower", &BidUI::cannotLower)
         .Field("placeBidAudio", &BidUI::placeBidAudio)
         .Field("passAudio", &BidUI::passAudio)
         .Field("raiseAudio", &BidUI::raiseAudio)
@@ -40,6 +41,7 @@ void BidUI::ShowAmount(int value) {
     amountText->setEnabled(amount != 0);
     amountText->text = std::to_string(amount);
     if (cannotRaise) cannotRaise->SetActive(!canRaise());
+    if (cannotLower) cannotLower->SetActive(amount == 0);
 }
 
 void BidUI::OnRaise() {

@@ -17,6 +17,8 @@ public:
     /// Optional: shown on the raise button while the amount cannot go up, as when the boy has too few coins to beat
     /// the highest stake.
     Ref<Node> cannotRaise;
+    /// Optional: shown on the lower button while the amount is 0 and cannot go lower.
+    Ref<Node> cannotLower;
     /// All optional.
     Ref<SoundEmitter> placeBidAudio;
     Ref<SoundEmitter> passAudio;

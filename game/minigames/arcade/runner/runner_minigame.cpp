@@ -86,6 +86,7 @@ void RunnerMinigame::CloseGame() {
 Routine RunnerMinigame::LeadIn() {
     co_await NextFrame();
     runnerMark->Show();
+    co_await While([this] { return inTutorial; });  // no mask comes while the lesson is read
     co_await Seconds(kLeadInSeconds);
     if (marks) marks->SetActive(true);
 }
@@ -96,10 +97,14 @@ Routine RunnerMinigame::Tutorial() {
     co_await NextFrame();
     tutorialClip->ResetFlimmerLocalPosition();
     tutorialClip->node().SetActive(true);
-    tutorialClip->SetSequence(tutorialSequence());
-    co_await While([this] { return tutorialClip->isPlaying(); });
+    // The lesson shows the catch again and again until the child taps or presses, and that tap catches nothing.
+    for (lessonTapped = false; !lessonTapped;) {
+        tutorialClip->SetSequence(tutorialSequence());
+        co_await While([this] { return tutorialClip->isPlaying() && !lessonTapped; });
+    }
     tutorialClip->node().SetActive(false);
     inTutorial = false;
+    startGameTime = Time::now();
     runnerUI->Show(false);
 }
 
@@ -112,6 +117,7 @@ MaskMark* RunnerMinigame::MarkIn(const Collider& zone) const {
 }
 
 void RunnerMinigame::OnClickDown() {
+    if (inTutorial) lessonTapped = true;
     if (inTutorial || !input->isControlsActive()) return;
     MaskMark* mark = MarkIn(*hitCollider);
     if (!mark) return Miss();

@@ -44,6 +44,7 @@ public:
     int score = 0;
     double startGameTime = 0;
     bool inTutorial = false;
+    bool lessonTapped = false;
     Ref<MaskMark> lastHitMark;
     Ref<MaskMark> lastMissMark;
 
@@ -57,7 +58,9 @@ public:
     void ResetGame() override;
     void CloseGame() override;
     void OnInfoClick() override { ShowTutorial(); }
-    void ShowTutorial() { Start(Tutorial()); }
+    void ShowTutorial() {
+        if (!inTutorial) Start(Tutorial());
+    }
     void OnClickDown();
     void Miss();
 

@@ -117,11 +117,12 @@ Routine ClockGame::GoOn() {
 
 void ClockGame::OnFrame() {
     if (!tutorialFlimmer || !ControlsSettings::isTouchMouse()) return;
+    // Once shown, the lesson stays until the first gear is moved.
     const GraphGame::BoardState& state = *gameBoard().board->state;
-    if (!state.over && state.step == kUntouchedStep && Time::now() - startGameTime > kTutorialDelay) {
-        ShowTutorial();
-    } else {
+    if (state.over || state.step != kUntouchedStep) {
         tutorialFlimmer->Hide();
+    } else if (Time::now() - startGameTime > kTutorialDelay) {
+        ShowTutorial();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/minigames/board/cork/cork_mini_game.h"
 
 #include "framework/presentation/clips/clip_ref.h"
+#include "framework/presentation/clips/lesson.h"
 #include "game/boardgame/model/board_state.h"
 #include "game/boardgame/scene/game_board.h"
 #include "platform/scene/type.h"
@@ -30,9 +31,15 @@ void CorkMiniGame::CloseGame() {
 Routine CorkMiniGame::Tutorial() {
     if (std::exchange(tutorialPlaying, true)) co_return;
     Log::Info("Click Tutorial");
-    tutorialClip->Show();
-    co_await tutorialClip->PlaySeqDo("Default");
-    tutorialClip->Hide();
+    // The crab slides again and again, until the first crab is moved or the card is tapped.
+    const GraphGame::BoardState& state = *boardGame->board->state;
+    const int game = state.gameId;
+    const int step = state.step;
+    const auto moved = [this, game, step] {
+        const GraphGame::BoardState* current = boardGame && boardGame->board ? boardGame->board->state.get() : nullptr;
+        return !gameOn || !current || current->gameId != game || current->step != step;
+    };
+    co_await Tarnwick::ClipRefs::PlayLesson(tutorialClip, "Default", "Default", "", moved);
     tutorialPlaying = false;
 }
 

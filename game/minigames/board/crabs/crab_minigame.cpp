@@ -1,8 +1,10 @@
 #include "game/minigames/board/crabs/crab_minigame.h"
 
 #include "framework/presentation/clips/clip_ref.h"
+#include "framework/presentation/clips/lesson.h"
 #include "game/boardgame/ai/mini_max_move_maker.h"
 #include "game/boardgame/controls/game_pad_select_control.h"
+#include "game/boardgame/model/board_state.h"
 #include "game/boardgame/scene/game_board.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/scene/type.h"
@@ -70,6 +72,7 @@ void CrabMinigame::Skip() {
     // Skipping stops the routines that would have tidied up.
     if (std::exchange(waitAndOver, false)) levelMusic->Play();
     tutorialPlaying_ = false;
+    lesson.Stop();
     tutorialClip->Hide();
     VSBoardMinigame::Skip();
 }
@@ -82,16 +85,23 @@ void CrabMinigame::ShowTutorial() {
     AllowPlay(false);
     if (std::exchange(tutorialPlaying_, true)) return;
     tutorialClip->Hide();
-    Start(PlayTutorialClip());
+    lesson.Stop();
+    lesson = Start(PlayTutorialClip());
     Start(EndTutorial());
 }
 
 Routine CrabMinigame::PlayTutorialClip() {
     Log::Info("Click Tutorial");
-    tutorialClip->Show();
     if (tutorialAudio) tutorialAudio->Play();
-    co_await tutorialClip->PlaySeqDo("tutorial");
-    tutorialClip->Hide();
+    // The card shows the row again and again, until the first crab is moved or the card is tapped.
+    const BoardState& state = *boardGame->board->state;
+    const int game = state.gameId;
+    const int step = state.step;
+    const auto moved = [this, game, step] {
+        const BoardState* current = boardGame && boardGame->board ? boardGame->board->state.get() : nullptr;
+        return !gameOn || !current || current->gameId != game || current->step != step;
+    };
+    co_await Tarnwick::ClipRefs::PlayLesson(tutorialClip, "tutorial", "tutorial_again", "tutorial_out", moved);
 }
 
 Routine CrabMinigame::EndTutorial() {

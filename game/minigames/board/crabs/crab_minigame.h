@@ -46,6 +46,7 @@ private:
     void AllowPlay(bool allow);
 
     bool tutorialPlaying_ = false;
+    RoutineHandle lesson;
 };
 
 }  // namespace Vesk::MiniGames::Crabs

@@ -1,6 +1,7 @@
 #include "game/minigames/board/gate_frog/frog_gate_minigame.h"
 
 #include "framework/presentation/clips/clip_ref.h"
+#include "framework/presentation/clips/lesson.h"
 #include "game/boardgame/model/board_state.h"
 #include "game/boardgame/scene/cell_descriptor.h"
 #include "game/boardgame/scene/game_board.h"
@@ -19,7 +20,7 @@ constexpr int kSearchDepth = 3;
 constexpr float kTutorialDelay = 2;
 constexpr float kTutorialLength = 2;
 constexpr float kReportDelay = 0.2f;
-// A lesson that has these goes on showing the jump until the children move, then shrinks away.
+// The lesson goes on showing the jump until the children move or tap it, then shrinks away.
 constexpr std::string_view kLessonAgain = "frog_minigame_again";
 constexpr std::string_view kLessonOut = "frog_minigame_out";
 
@@ -97,16 +98,11 @@ void FrogGateMinigame::ShowTutorial() {
 Routine FrogGateMinigame::PlayTutorialClip() {
     Log::Info("Click Tutorial");
     if (tutorialAudio) tutorialAudio->Play();
-    tutorialClip->Show();
     const BoardState& state = *boardGame->board->state;
     const int game = state.gameId;
     const int step = state.step;
-    co_await tutorialClip->PlaySeqDo("frog_minigame_bubble");
-    if (tutorialClip->GetSequence(kLessonAgain)) {
-        while (NotMovedYet(game, step)) co_await tutorialClip->PlaySeqDo(std::string(kLessonAgain));
-        if (tutorialClip->GetSequence(kLessonOut)) co_await tutorialClip->PlaySeqDo(std::string(kLessonOut));
-    }
-    tutorialClip->Hide();
+    co_await Tarnwick::ClipRefs::PlayLesson(tutorialClip, "frog_minigame_bubble", std::string(kLessonAgain),
+                                            std::string(kLessonOut), [=, this] { return !NotMovedYet(game, step); });
 }
 
 bool FrogGateMinigame::NotMovedYet(int lessonGame, int lessonStep) const {

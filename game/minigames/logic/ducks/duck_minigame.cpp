@@ -1,6 +1,7 @@
 #include "game/minigames/logic/ducks/duck_minigame.h"
 
 #include "framework/presentation/clips/flimmer_clip_ref.h"
+#include "framework/presentation/clips/lesson.h"
 #include "framework/ui/hud/buttons/custom_hud_button.h"
 #include "framework/ui/hud/hud.h"
 #include "framework/ui/play_state.h"
@@ -23,6 +24,7 @@ void DuckMinigame::Describe(Type<DuckMinigame>& type) {
         .Field("tutroialClip", &DuckMinigame::tutroialClip)
         .Field("tutorialAudio", &DuckMinigame::tutorialAudio)
         .Field("seqTutorial", &DuckMinigame::seqTutorial)
+        .Field("seqTutorialAgain", &DuckMinigame::seqTutorialAgain)
         .Field("seqTutorialOut", &DuckMinigame::seqTutorialOut)
         .Field("canPlay", &DuckMinigame::canPlay)
         .Field("energyOverlay", &DuckMinigame::energyOverlay)
@@ -73,6 +75,7 @@ void DuckMinigame::OnFrame() {
 void DuckMinigame::OnDuckAction(Duck& duck, ActionType action) {
     if (!canPlay) return;
     if (!inTutorial) {
+        if (action != ActionType::TakeFlag && action != ActionType::CheckWin) ++ducksSent;
         board->DoDuckAction(duck, action);
     } else if (action == ActionType::TakeFlag || action == ActionType::CheckWin) {
         heldArrivals.push_back({&duck, action});
@@ -84,7 +87,9 @@ void DuckMinigame::OnInfoClick() {
 }
 
 void DuckMinigame::PlayTutorial() {
-    if (!inTutorial) tutorial = Start(ShowTutorialDo());
+    if (inTutorial) return;
+    tutorial.Stop();
+    tutorial = Start(ShowTutorialDo());
 }
 
 Routine DuckMinigame::ShowTutorialDo() {
@@ -93,18 +98,21 @@ Routine DuckMinigame::ShowTutorialDo() {
     board->ShowTutorial();
     if (tutorialAudio) tutorialAudio->Play();
     co_await tutroialClip->PlaySeqDo(seqTutorial);
-    co_await tutroialClip->PlaySeqDo(seqTutorialOut);
-    tutroialClip->Hide();
     board->EndTutorial();
     inTutorial = false;
     for (const Request& held : std::exchange(heldArrivals, {})) OnDuckAction(*held.duck, held.action);
+
+    // The ducks may go now, and the card stays, showing the race again, until a duck is sent or the card is tapped.
+    const int sent = ducksSent;
+    co_await Tarnwick::ClipRefs::PlayLesson(tutroialClip, seqTutorialAgain, seqTutorialAgain, seqTutorialOut,
+                                            [this, sent] { return !gameOn || ducksSent != sent; });
 }
 
 void DuckMinigame::EndTutorial() {
-    if (!inTutorial) return;
     tutorial.Stop();
-    if (tutorialAudio) tutorialAudio->Stop();
     tutroialClip->Hide();
+    if (!inTutorial) return;
+    if (tutorialAudio) tutorialAudio->Stop();
     board->EndTutorial();
     inTutorial = false;
     heldArrivals.clear();

@@ -31,6 +31,7 @@ public:
     Ref<Tarnwick::ClipRefs::FlimmerClipRef> tutroialClip;
     Ref<SoundEmitter> tutorialAudio;  ///< optional
     std::string seqTutorial = "tutorial";
+    std::string seqTutorialAgain = "tutorial_again";  ///< shown over and over, once the ducks may go
     std::string seqTutorialOut = "tutorial_out";
     Ref<Node> canPlay;  ///< without it no duck acts; whether it is active does not matter
     Ref<EnergyOverlay> energyOverlay;
@@ -67,6 +68,7 @@ private:
     /// What ducks asked for on arriving while the tutorial played. No press could ask for it again.
     std::vector<Request> heldArrivals;
     RoutineHandle tutorial;
+    int ducksSent = 0;
 };
 
 }  // namespace Vesk::MiniGames::Ducks
