@@ -6,6 +6,8 @@
 #include "framework/core/mini_game.h"
 #include "framework/core/save/game_data.h"
 #include "framework/core/settings/game_settings.h"
+#include "framework/pnc/flags/game_event.h"
+#include "framework/pnc/states/timeline_state_game.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/prefs/prefs.h"
@@ -135,6 +137,92 @@ TEST_P(Chapter, SurvivesRandomPlayAndCanStillBeWon) {
                 ReloadFromThePauseMenu(*driver);
                 driver->RunLine("finish");
             }) << Game::Status();
+        }
+    }
+}
+
+/// The flags that are set, which a puzzle's answer may still change after the player's last move.
+std::string FlagsSet() {
+    std::string set;
+    for (const auto* flag : Scenes::FindAll<PnC::GameEvents::GameEvent>(Search::IncludeInactive)) {
+        if (flag->happened()) set += flag->node().path() + " ";
+    }
+    return set;
+}
+
+/// The frames of a chapter's closing cut-scene: after the last in which the player could act, a state that saves was on
+/// (the children may still walk to the way out), a puzzle's state had not yet taken its outcome or a flag changed (as a
+/// knot that a shot has hit falls), up to the change of level. The walkthrough plays the same way each time, so a frame
+/// number names a moment of it.
+struct Closing {
+    int lastMove = 0;
+    int change = 0;
+    std::string next;
+};
+
+TEST_P(Chapter, AQuitDuringItsClosingSceneKeepsWhatWasWon) {
+    Closing closing;
+    {
+        const TempDir data;
+        const auto driver = Launch(data);
+        int frame = 0;
+        std::string flags;
+        driver->afterFrame.Add([&] {
+            ++frame;
+            const std::string now = Game::LevelName();
+            if (closing.change == 0) {
+                const auto states = Game::ActiveStates();
+                const bool playing =
+                    Game::PlayObstacle().empty() || std::ranges::any_of(states, [](auto* state) {
+                        return state->save || dynamic_cast<const PnC::States::TimelineStateGame*>(state);
+                    });
+                const bool answering = std::exchange(flags, FlagsSet()) != flags;
+                if (now == level() && (playing || answering)) closing.lastMove = frame;
+                if (now != level() && closing.lastMove > 0) closing.change = frame;
+            } else if (now != "None") {
+                closing.next = now;
+                throw Arrived();
+            }
+        });
+        try {
+            driver->RunFile(walkthrough());
+        } catch (const Arrived&) {
+        }
+        driver->afterFrame.Clear();
+    }
+    ASSERT_GT(closing.change, closing.lastMove + 1) << "the chapter is left at once";
+
+    // In short, the first moment of the closing, its middle and its last; in full, every half second of it.
+    std::vector<int> moments{closing.lastMove + 1, (closing.lastMove + closing.change) / 2, closing.change - 1};
+    if (RunsInFull()) {
+        moments.clear();
+        for (int frame = closing.lastMove + 1; frame < closing.change; frame += 30) moments.push_back(frame);
+    }
+    for (const int moment : moments) {
+        SCOPED_TRACE(fmt::format("quit {:.2f} s into the closing", (moment - closing.lastMove) / 60.0));
+        const TempDir data;
+        const auto driver = Launch(data);
+        int frame = 0;
+        driver->afterFrame.Add([&] {
+            if (++frame == moment) throw Arrived();
+        });
+        try {
+            driver->RunFile(walkthrough());
+        } catch (const Arrived&) {
+        }
+        driver->afterFrame.Clear();
+        ASSERT_EQ(frame, moment) << "the walkthrough ended first";
+        EXPECT_EQ(Game::LevelName(), level());
+
+        driver->Relaunch();
+        driver->RunLine("until level MainMenu; wait 2");
+        driver->RunLine("if active Entries/Continue: tap Entries/Continue; until not level MainMenu");
+        driver->WaitFor(Game::LoadingObstacle);
+        if (Game::LevelName() == "MainMenu") {
+            // Only the story's end leaves nothing to continue.
+            EXPECT_EQ(closing.next, "Credits") << "nothing to continue";
+        } else {
+            EXPECT_EQ(Game::LevelName(), closing.next) << "Continue brings back what was won";
         }
     }
 }

@@ -339,6 +339,28 @@ void GameData::OnLoadLevel(Level next) {
     change = true;
 }
 
+void GameData::KeepProgressFor(Level next, const std::string& snapshot) {
+    if (next > Level::MainMenu) {
+        GameSettings::UnlockLevel(next);
+        const std::string nextKey = AutosaveKey(next);
+        if (snapshot.empty()) {
+            Prefs::Delete(nextKey);
+        } else {
+            Prefs::SetString(nextKey, snapshot);
+            AddSaveFileToList(nextKey, "");
+        }
+    }
+    // Only the story's end leads back to the menu, and then there is nothing left to continue.
+    if (gameOver || next <= Level::MainMenu) {
+        ClearLastSaveLevel();
+    } else {
+        Prefs::SetString(AUTOSAVE_LEVEL_KEY, EnumName(next));
+    }
+    setLastAutoSaveTime(Time::wall());
+    Prefs::Flush();
+    Log::Info("{} is as good as won: the game continues from {}", EnumName(level()), EnumName(next));
+}
+
 void GameData::GameOver() {
     gameOver = true;
     ClearAutosave();

@@ -79,6 +79,10 @@ public:
     void ClearAutosave();
     /// The level is finished, and `next` follows.
     void OnLoadLevel(Level next);
+    /// The level is as good as finished: nothing but a cut-scene stands before `next` follows, handed `snapshot` if it
+    /// is not empty. A quit from now on finds the progress as that change will leave it. The level keeps its own
+    /// autosave until then, for a reload from the pause menu.
+    void KeepProgressFor(Level next, const std::string& snapshot);
     /// The story has ended: there is nothing to continue, and this level saves no more.
     void GameOver();
     /// Deletes every save and setting, and quits.

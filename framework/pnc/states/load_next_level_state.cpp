@@ -1,5 +1,6 @@
 #include "framework/pnc/states/load_next_level_state.h"
 
+#include "framework/core/loading/scene_loader.h"
 #include "framework/core/save/game_data.h"
 #include "framework/pnc/states/state_machine.h"
 #include "platform/core/application.h"
@@ -44,6 +45,16 @@ void LoadNextLevelState::Load() {
     } else {
         Log::Error("{} has neither a snapshot nor a level to load", name());
     }
+}
+
+void LoadNextLevelState::KeepProgress() {
+    GameData* saves = GameData::instance();
+    if (!Application::current().isPlaying || !saves) return;
+    const std::string snapshot = SnapshotToLoad();
+    const Level next = snapshot.empty() ? levelToLoad : GameData::ExtractLevel(snapshot);
+    if (next == Level::None || !Utils::SceneLoader::CanLoad(next)) return;
+    if (!saveKey.empty()) saves->SaveToKey(saveKey);
+    saves->KeepProgressFor(next, snapshot);
 }
 
 std::string LoadNextLevelState::SnapshotToLoad() const {

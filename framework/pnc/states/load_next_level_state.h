@@ -23,6 +23,9 @@ public:
 
     void OnEnter() override;
     void Load();
+    /// Stores the progress as entering this state will: nothing but a cut-scene lies before it, and a quit during
+    /// that must not take the player back before it.
+    void KeepProgress();
     void LoadClick();
 
 private:

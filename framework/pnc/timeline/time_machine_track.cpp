@@ -1,16 +1,25 @@
 #include "framework/pnc/timeline/time_machine_track.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <set>
+
 #include "framework/pnc/flags/game_event.h"
+#include "framework/pnc/interactions/interaction.h"
+#include "framework/pnc/states/load_next_level_state.h"
 #include "framework/pnc/states/state_machine.h"
 #include "framework/pnc/states/timeline_state.h"
 #include "platform/core/application.h"
 #include "platform/timeline/cue_line.h"
+#include "platform/timeline/cue_sheet.h"
 #include "platform/timeline/director.h"
 
 namespace Tarnwick::Timeline {
 namespace {
 
 using Action = TimeMachineBehaviour::TimeMachineAction;
+using Condition = TimeMachineBehaviour::Condition;
 
 std::string LabelOf(const TimeMachineBehaviour& clip) {
     switch (clip.action) {
@@ -19,6 +28,27 @@ std::string LabelOf(const TimeMachineBehaviour& clip) {
         case Action::JumpToMarker: return "↩\uFE0E  " + clip.markerToJumpTo;
         default: return "||";
     }
+}
+
+/// Whether a cue that starts between the two times may set or clear a flag, which a branch of the segment could read.
+/// One that has started has done so.
+bool ChangesFlagsBetween(const CueSheet& sheet, double from, double to) {
+    constexpr std::array kChanging{"set", "clear", "call", "signal", "take", "drop"};
+    for (const auto& track : sheet.tracks) {
+        const auto verbs = track->verbs();
+        const auto changing = [&](std::string_view verb) { return std::ranges::find(verbs, verb) != verbs.end(); };
+        if (std::ranges::none_of(kChanging, changing)) continue;
+        for (const auto& cue : track->cues) {
+            if (cue->start > from && cue->start < to) return true;
+        }
+    }
+    return false;
+}
+
+/// A state in which the player cannot change where the story goes.
+bool OnlyWatched(const PnC::States::TimelineState& state) {
+    return state.blockAllInteractions ||
+           state.node().FindAllBelow<PnC::Interactions::Interaction>(Search::IncludeInactive).empty();
 }
 
 void DriveState(const TimeMachineBehaviour& marker) {
@@ -59,6 +89,66 @@ const TimeMachineClip* TimeMachineTrack::GetClip(std::string_view marker) const 
     return nullptr;
 }
 
+PnC::States::LoadNextLevelState* TimeMachineTrack::LevelEndAfter(std::string_view marker, Director* playing) const {
+    const auto all = clips();
+    std::set<std::string, std::less<>> passed;
+    for (std::string label(marker); passed.insert(label).second;) {
+        const TimeMachineClip* segment = GetClip(label);
+        if (!segment) return nullptr;
+        PnC::States::TimelineState* state = segment->settings.state;
+        if (!state && stateMachine) state = stateMachine->defaultState;
+        if (auto* end = dynamic_cast<PnC::States::LoadNextLevelState*>(state)) return end;
+        if (!state || segment->settings.idle || state->save || state->forceSave || !OnlyWatched(*state)) return nullptr;
+
+        // The segment reaches up to the next marker, and its jumps lie within it. Without one it plays on into that.
+        double segmentEnd = std::numeric_limits<double>::infinity();
+        std::string onward;
+        for (const TimeMachineClip* clip : all) {
+            if (clip->settings.action != Action::Marker || clip->start <= segment->start || clip->start >= segmentEnd)
+                continue;
+            segmentEnd = clip->start;
+            onward = clip->settings.markerLabel;
+        }
+        // A branch is settled only in the segment that plays, once nothing in it is left to change a flag.
+        const double now = playing && label == marker ? playing->time() : segment->start;
+        const bool settled = playing && label == marker && !ChangesFlagsBetween(playing->sheet(), now, segmentEnd);
+        const TimeMachineClip* firstJump = nullptr;
+        for (const TimeMachineClip* clip : all) {
+            if (clip->settings.action == Action::Marker || clip->end() <= now || clip->start >= segmentEnd ||
+                clip->start < segment->start)
+                continue;
+            // A pause or a wait in place leaves the way to something else, and so does an open branch.
+            if (clip->settings.action != Action::JumpToMarker) return nullptr;
+            if (clip->settings.condition != Condition::Always && !settled) return nullptr;
+            if (!clip->settings.ConditionMet()) continue;
+            // Of the jumps in one frame the last in the track wins.
+            if (!firstJump || clip->start <= firstJump->start) firstJump = clip;
+        }
+        if (firstJump) {
+            const auto& jump = firstJump->settings;
+            onward = jump.markerToJumpTo.empty() ? jump.markerLabel : jump.markerToJumpTo;
+        }
+        if (onward.empty() || onward == TimeMachineClip::LAST_IDLE) return nullptr;
+        label = onward;
+    }
+    return nullptr;
+}
+
+bool TimeMachineTrack::Branches(std::string_view marker) const {
+    const TimeMachineClip* segment = GetClip(marker);
+    if (!segment) return false;
+    const auto all = clips();
+    double segmentEnd = std::numeric_limits<double>::infinity();
+    for (const TimeMachineClip* clip : all) {
+        if (clip->settings.action == Action::Marker && clip->start > segment->start)
+            segmentEnd = std::min(segmentEnd, clip->start);
+    }
+    return std::ranges::any_of(all, [&](const TimeMachineClip* clip) {
+        return clip->settings.action == Action::JumpToMarker && clip->settings.condition != Condition::Always &&
+               clip->start >= segment->start && clip->start < segmentEnd;
+    });
+}
+
 std::unique_ptr<Cue> TimeMachineTrack::ReadCue(CueLine& line) const {
     auto clip = std::make_unique<TimeMachineClip>();
     clip->settings.action = line.verb() == "jump" ? Action::JumpToMarker : Action::Pause;
@@ -83,6 +173,7 @@ void TimeMachineMixerBehaviour::OnFrame(const TimelineFrame& frame) {
     for (auto& input : inputs<TimeMachineBehaviour>()) {
         if (input.weight() <= 0 || input.clipExecuted) continue;
         if (input.action == Action::Marker) {
+            Watch(input, frame);
             DriveState(input);
         } else if (!input.ConditionMet()) {
             continue;
@@ -95,6 +186,21 @@ void TimeMachineMixerBehaviour::OnFrame(const TimelineFrame& frame) {
             input.clipExecuted = true;  // for the rest of this run
         }
     }
+}
+
+void TimeMachineMixerBehaviour::Watch(const TimeMachineBehaviour& marker, const TimelineFrame& frame) {
+    if (!marker.stateMachine) return;
+    if (marker.markerLabel != lastMarker) {
+        lastMarker = marker.markerLabel;
+        kept = false;
+    }
+    if (kept) return;
+    const auto& machineTrack = static_cast<const TimeMachineTrack&>(track());
+    auto* end = machineTrack.LevelEndAfter(marker.markerLabel, frame.director);
+    // Only a branch of this segment can settle later on.
+    kept = end || !machineTrack.Branches(marker.markerLabel);
+    // The state itself stores it as it is entered.
+    if (end && end != marker.state) end->KeepProgress();
 }
 
 void TimeMachineMixerBehaviour::JumpToMarker(TimeMachineBehaviour& input, const TimelineFrame& frame) const {

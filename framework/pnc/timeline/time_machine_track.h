@@ -6,6 +6,14 @@
 #include "framework/pnc/timeline/time_machine_behaviour.h"
 #include "platform/timeline/track.h"
 
+namespace Platform {
+class Director;
+}
+
+namespace Tarnwick::PnC::States {
+class LoadNextLevelState;
+}
+
 namespace Tarnwick::Timeline {
 
 /// A marker, a jump or a pause.
@@ -28,6 +36,12 @@ public:
 
 private:
     void JumpToMarker(TimeMachineBehaviour& input, const TimelineFrame& frame) const;
+    /// A segment that can only end the level stores the progress as the level's end will, as soon as that is
+    /// certain: as it starts, or once the flags that its branches read are settled.
+    void Watch(const TimeMachineBehaviour& marker, const TimelineFrame& frame);
+
+    std::string lastMarker;  ///< that this run has driven
+    bool kept = false;       ///< its progress is stored
 };
 
 /// Gives a timeline its structure. A `TimelineController` lays its markers; the verbs add jumps and pauses.
@@ -39,6 +53,12 @@ public:
     std::vector<TimeMachineClip*> clips() const;
     /// The first marker of that label, or null.
     const TimeMachineClip* GetClip(std::string_view marker) const;
+    /// The state that ends the level, where the marker's segment leads to it whatever happens: through cut-scenes
+    /// that neither save nor take a move, from one to the next. Null where the way is not certain. While `playing`
+    /// plays the segment, its own branches count as settled once no cue ahead in it can change a flag.
+    PnC::States::LoadNextLevelState* LevelEndAfter(std::string_view marker, Director* playing = nullptr) const;
+    /// Whether the marker's segment has a jump on a condition.
+    bool Branches(std::string_view marker) const;
 
     std::vector<std::string_view> verbs() const override { return {"jump", "pause"}; }
     std::unique_ptr<Cue> ReadCue(CueLine& line) const override;

@@ -4,10 +4,13 @@
 
 #include "framework/core/mini_game.h"
 #include "framework/core/utils/duration.h"
+#include "framework/pnc/interactions/interaction_item.h"
+#include "framework/pnc/states/state_machine.h"
 #include "framework/ui/widgets/fader.h"
 #include "platform/core/application.h"
 #include "platform/core/json.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/type.h"
 
 namespace Tarnwick::Cam {
@@ -40,6 +43,7 @@ void PopupCam::Describe(Type<PopupCam>& type) {
 
 void PopupCam::OnLoaded() {
     if (!cam) cam = node().Get<Camera>();
+    if (cam) restPosition_ = cam->node().localPosition();
 }
 
 void PopupCam::OnCreate() {
@@ -67,8 +71,35 @@ bool PopupCam::runsAGame() const {
     return std::ranges::any_of(games, [](const Components::MiniGame* game) { return game->gameOn; });
 }
 
+std::optional<Vec3> PopupCam::OpenedFrom() const {
+    // A running game opens its close-ups from its own buttons, whatever the scene did last.
+    const auto games = Scenes::FindAll<Components::MiniGame>();
+    if (std::ranges::any_of(games, [](const Components::MiniGame* game) { return game->gameOn; })) return std::nullopt;
+    for (const auto* machine : Scenes::FindAll<PnC::States::StateMachine>()) {
+        const auto* item = dynamic_cast<const PnC::Interactions::InteractionItem*>(machine->lastInteraction.get());
+        if (!item) continue;
+        for (const auto& hotspot : item->hotspots) {
+            if (hotspot) return hotspot->node().position();
+        }
+    }
+    return std::nullopt;
+}
+
+void PopupCam::Aim() {
+    aim_ = Vec2(0);
+    const Camera* stage = Camera::main();
+    const float start = startOrtho * ratioMultiplier();
+    const float end = endOrtho * ratioMultiplier();
+    if (!origin_ || !stage || !isOrthographic() || start <= end) return;
+    const Vec3 seen = stage->WorldToViewportPoint(*origin_);
+    const Vec2 offset((seen.x - 0.5f) * 2 * stage->aspect(), (seen.y - 0.5f) * 2);
+    // Zoomed out the popup's middle lies over the origin; zooming in about this point brings it to the screen's.
+    aim_ = offset * start / (start - end);
+}
+
 void PopupCam::Show() {
     reopening_.Stop();
+    origin_ = OpenedFrom();
     if (!Application::current().isPlaying) return ShowImmediate();
     Start(Do(true));
     if (fader) fader->Show(false);
@@ -83,6 +114,7 @@ void PopupCam::Hide() {
 }
 
 void PopupCam::ShowImmediate() {
+    origin_ = OpenedFrom();
     cam->setEnabled(true);
     node().SetActive(true);
     Eval(1, inCurve);
@@ -106,6 +138,8 @@ void PopupCam::ShowCanvas(bool show) {
 void PopupCam::Eval(float f, const Curve& curve) {
     if (isOrthographic()) {
         cam->orthographicSize = FreeLerp(startOrtho, endOrtho, curve.Evaluate(f)) * ratioMultiplier();
+        const float zoomedOut = cam->orthographicSize - endOrtho * ratioMultiplier();
+        cam->node().setLocalPosition(restPosition_ - Vec3(aim_ * zoomedOut, 0));
     } else {
         cam->fieldOfView = FreeLerp(startField, endField, curve.Evaluate(f)) * ratioMultiplier();
     }
@@ -116,6 +150,7 @@ Routine PopupCam::Do(bool show) {
     if (showing() == show) co_return;
 
     pending_ = true;
+    Aim();
     const Curve& curve = show ? inCurve : outCurve;
     const float seconds = show ? durationIn : durationOut;
     const Utils::Duration zoom(seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/core/prelude.h"
@@ -16,7 +17,8 @@ class Fader;
 
 namespace Tarnwick::Cam {
 
-/// The camera of a view that pops up over the scene. It zooms in when shown and out when hidden.
+/// The camera of a view that pops up over the scene. It zooms in when shown and out when hidden, growing out of the
+/// thing on the stage that it opened from and shrinking back into it.
 class PopupCam : public Component, public Save::ISavable {
 public:
     static void Describe(Type<PopupCam>& type);
@@ -67,12 +69,20 @@ protected:
     void OnCreate() override;
 
 private:
+    /// The hotspot of the interaction that opened it, where there is one and no mini-game runs; else it grows out of
+    /// the screen's middle.
+    std::optional<Vec3> OpenedFrom() const;
+    /// The point of the screen that stays in place while it zooms, from where the main camera shows `origin_`.
+    void Aim();
     Routine Do(bool show);
     Routine ReopenDo();
     /// A mini-game below the popup runs.
     bool runsAGame() const;
 
     bool pending_ = false;
+    std::optional<Vec3> origin_;
+    Vec3 restPosition_{0};     ///< the camera's, once it has zoomed in
+    Vec2 aim_{0};              ///< in half heights of the screen from its middle
     RoutineHandle reopening_;  ///< dropped by any later request
 };
 

@@ -9,7 +9,6 @@
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/effects/post_process_man.h"
 #include "framework/ui/cheats/cheat_screen_menu.h"
-#include "framework/ui/localization/localization_manager.h"
 #include "framework/ui/menus/level_loading.h"
 #include "framework/ui/menus/quit_menu.h"
 #include "framework/ui/menus/select_controller_in_game.h"
@@ -25,7 +24,6 @@
 
 namespace Tarnwick::UI::Menus {
 
-using Localization::LocalizationManager;
 using Save::GameData;
 using Settings::GameSettings;
 
@@ -81,7 +79,7 @@ void PauseMenu::Show(std::function<void(bool)> done) {
     SetActiveIfAny(controlsButton, Play::inDebugMode());
     Show([this](Menu&) { Close(false); }, true);
     PausePostProcessing(true);
-    ShowLastSave();
+    ShowLastSave(*lastSave);
 }
 
 void PauseMenu::Show(Callback back, bool immediate) {
@@ -140,6 +138,10 @@ void PauseMenu::CheatClick() {
     if (auto* cheats = Scenes::Find<CheatScreen::CheatScreenMenu>()) cheats->Show();
 }
 
+void PauseMenu::OnFrame() {
+    ShowLastSave(*lastSave);
+}
+
 void PauseMenu::OnSendSave() {
     const auto path = Engine::options().dataDir / fmt::format("saveFrom{}.txt", Time::wall().ticks.count());
     Files::Append(path, Prefs::GetString(GameData::AutosaveKey(Settings::LevelSettings::currentLevel())));
@@ -184,20 +186,6 @@ void PauseMenu::Freeze(bool frozen) {
     if (auto* audio = Play::audioManager()) audio->SetPause(frozen);
 }
 
-void PauseMenu::ShowLastSave() {
-    const Time::Date saved = GameData::lastAutoSaveTime();
-    const LocalizationManager* localization = LocalizationManager::instance();
-    const bool known = localization && saved <= Time::wall();
-    lastSave->node().SetActive(known);
-    if (!known) return;
-
-    const std::string caption = localization->Translate("Last saved:", true);
-    const std::string age = localization->TimeAgoTranslated(saved);
-    const bool rightToLeft = LocalizationManager::IsRightToLeft(localization->currentLanguage());
-    lastSave->text = rightToLeft ? age + " " + caption : caption + " " + age;
-    lastSave->font = localization->FontNormal();
-}
-
 void PauseMenu::SignIn() {
     if (!Social::current().available()) {
         Log::Info("Sign-in skipped: there is no game service");
@@ -226,7 +214,7 @@ void PauseMenu::OpenScreen(Menu& screen) {
 }
 
 void PauseMenu::Confirm(Callback onOk) {
-    confirmDialogue->Show(std::move(onOk), StepAside(), *lastSave, true);
+    confirmDialogue->Show(std::move(onOk), StepAside(), true);
 }
 
 }  // namespace Tarnwick::UI::Menus

@@ -52,12 +52,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
     void Close(bool quit);
     Routine ContinueNextFrame();
     void Freeze(bool frozen);
-    void ShowLastSave();
     void SignIn();
     /// Hides this page but keeps the pause; the result brings the page back.
     Callback StepAside();

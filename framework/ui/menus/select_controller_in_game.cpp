@@ -1,20 +1,17 @@
 #include "framework/ui/menus/select_controller_in_game.h"
 
 #include "framework/ui/menus/level_loading.h"
-#include "framework/ui/menus/pause_menu.h"
 #include "framework/ui/menus/quit_menu.h"
 #include "framework/ui/play_state.h"
 #include "framework/ui/widgets/canvas_group_fader.h"
 #include "platform/scene/type.h"
-#include "platform/ui/label.h"
 
 namespace Tarnwick::UI::Menus {
 
 PLATFORM_TYPE(SelectControllerInGame, Menu);
 
 void SelectControllerInGame::Describe(Type<SelectControllerInGame>& type) {
-    type.Field("pauseMenu", &SelectControllerInGame::pauseMenu)
-        .Field("quitMenu", &SelectControllerInGame::quitMenu)
+    type.Field("quitMenu", &SelectControllerInGame::quitMenu)
         .Operation("SetMouse", &SelectControllerInGame::SetMouse)
         .Operation("SetKeyboard", &SelectControllerInGame::SetKeyboard)
         .Operation("SetGamepad", &SelectControllerInGame::SetGamepad)
@@ -28,7 +25,7 @@ void SelectControllerInGame::OnOk(InputScheme scheme) {
         overrideInput = false;
         Show(onBack, true);
     };
-    quitMenu->Show(change, comeBack, *pauseMenu->lastSave, true);
+    quitMenu->Show(change, comeBack, true);
 }
 
 void SelectControllerInGame::SetInputScheme(InputScheme scheme) {

@@ -4,7 +4,6 @@
 
 namespace Tarnwick::UI::Menus {
 
-class PauseMenu;
 class QuitMenu;
 
 /// Changes the input scheme during play, which reloads the level from its autosave.
@@ -12,7 +11,6 @@ class SelectControllerInGame : public Menu {
 public:
     static void Describe(Type<SelectControllerInGame>& type);
 
-    Ref<PauseMenu> pauseMenu;
     Ref<QuitMenu> quitMenu;
 
     void SetMouse() { OnOk(InputScheme::Mouse); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/mini_game.h"
+#include "framework/pnc/interactions/interaction_item.h"
+#include "framework/pnc/states/state_machine.h"
 #include "framework/presentation/cameras/mixer/cambrel_mixing_camera_vesk.h"
 #include "framework/presentation/cameras/popup_cam.h"
 #include "platform/cameras/virtual_camera.h"
@@ -111,6 +113,37 @@ TEST(PopupCam, OpensFromItsRecordOnlyAroundAGameOfItsOwnThatRuns) {
         scene.Run(1);
         EXPECT_EQ(popup.showing(), running) << "with its game " << (running ? "running" : "idle");
         EXPECT_EQ(scene.Get("Lock/Board").active(), running);
+    }
+}
+
+TEST(PopupCam, GrowsOutOfTheHotspotThatOpenedItAndShrinksBackIntoIt) {
+    TestScene scene(R"(
+- {name: Main, tag: MainCamera, at: [0, 0, -1000], Camera: {}}
+- {name: Door, at: [600, 200], Hotspot: {}}
+- name: STATES
+  StateMachine: {}
+  children: [{name: Hall, TimelineState: {}, children: [{name: Knock, InteractionItem: {hotspots: Door}}]}]
+- prefab: level/popup
+)");
+    auto& popup = scene.Find<Cam::PopupCam>();
+    auto& machine = scene.Find<PnC::States::StateMachine>();
+    const auto middleOfPopup = [&] { return Vec2(popup.cam->WorldToViewportPoint(popup.node().position())); };
+    const Vec2 door(Camera::main()->WorldToViewportPoint(scene.Get("Door").position()));
+    for (const bool byTheDoor : {true, false}) {
+        SCOPED_TRACE(byTheDoor ? "opened at the door" : "opened by the story");
+        machine.lastInteraction = byTheDoor ? &scene.Find<PnC::Interactions::InteractionItem>() : nullptr;
+        const Vec2 origin = byTheDoor ? door : Vec2(0.5f);
+        popup.Show();
+        scene.Frames(1);
+        EXPECT_LT(glm::distance(middleOfPopup(), origin), 0.03f) << "in its first frame";
+        scene.Run(1);
+        EXPECT_LT(glm::distance(middleOfPopup(), Vec2(0.5f)), 0.001f);
+
+        machine.lastInteraction = nullptr;  // what happens while it is open does not move where it closes to
+        popup.Hide();
+        scene.Run(1);
+        EXPECT_FALSE(popup.showing());
+        EXPECT_LT(glm::distance(middleOfPopup(), origin), 0.01f);
     }
 }
 

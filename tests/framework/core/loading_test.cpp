@@ -156,6 +156,33 @@ TEST(Loading, TheExitStateFinishesTheLevelAndLoadsTheNext) {
     }
 }
 
+TEST(Loading, AClosingSceneStoresTheProgressAsTheLevelChangeWillLeaveIt) {
+    Story story;
+    const std::string pond = FedPond(story);
+    story.TakeKey();
+    const std::string meadow = Prefs::GetString("AutosaveData_Forest");
+    Prefs::SetString("PondLeft", pond);
+    auto& exit = story.Find<LoadNextLevelState>();
+    exit.saveKeyToLoad = "PondLeft";
+
+    // A way that may lead elsewhere stores nothing.
+    story.timeline().Run("dither");
+    story.Frames(2);
+    EXPECT_EQ(GameData::GetLastSavedLevel(), Level::Forest);
+    ASSERT_TRUE(story.Reaches("Meadow"));
+
+    GameSettings::LockLevel(Level::Park);
+    story.timeline().Run("farewell");
+    story.Frames(2);
+    EXPECT_EQ(story.state().name(), "CutScene");
+    EXPECT_EQ(GameData::GetLastSavedLevel(), Level::Park);
+    EXPECT_TRUE(GameSettings::IsLevelUnlocked(Level::Park));
+    EXPECT_EQ(Prefs::GetString("AutosaveData_Park"), pond);
+    EXPECT_TRUE(Prefs::Has("MeadowLeft"));
+    EXPECT_EQ(Prefs::GetString("AutosaveData_Forest"), meadow) << "kept for a reload from the pause menu";
+    EXPECT_TRUE(story.TakeErrors().empty());
+}
+
 TEST(Loading, AnExitStateWithNowhereToGoStays) {
     Story story;
     story.Enter(Level::Forest);

@@ -41,6 +41,23 @@ TEST(PauseMenu, FreezesTheLevelUntilItsLastScreenCloses) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST(PauseMenu, TheAgeOfTheLastSaveGoesOnWhileTheGameStandsStill) {
+    HudScene scene;
+    scene.Press(PadButton::Start);
+    scene.Frames(2);
+    const auto& menu = scene.Find<Label>("PauseMenu/LastSave");
+    EXPECT_EQ(menu.text, "Last saved: Just now");
+    scene.Run(65);
+    EXPECT_EQ(menu.text, "Last saved: About 1 minute ago");
+
+    scene.Touch("Entries/MainMenu");
+    const auto& confirm = scene.Find<Label>("Confirm/LastSave");
+    EXPECT_EQ(confirm.text, "Last saved: About 1 minute ago");
+    scene.Run(60);
+    EXPECT_EQ(confirm.text, "Last saved: About 2 minutes ago");
+    EXPECT_TRUE(Frozen());
+}
+
 struct SignedInService : Social {
     bool available() const override { return true; }
     void SignIn(const std::function<void(bool, const std::string&)>& onDone) override { onDone(true, "signed in"); }
