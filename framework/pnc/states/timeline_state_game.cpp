@@ -68,7 +68,9 @@ bool Waits(const Timeline::TimeMachineTrack& track, const Timeline::TimeMachineC
 bool OnlyPlays(const Timeline::TimelineController& timeline) {
     const auto* clip = dynamic_cast<const Timeline::TimeMachineClip*>(timeline.GetClip(timeline.currentMarker));
     if (!clip || clip->settings.idle || !timeline.timeMachineTrack) return false;
-    if (Waits(*timeline.timeMachineTrack, *clip)) return false;
+    // A closing scene keeps the progress as the next level will find it, so Continue goes on there.
+    if (Waits(*timeline.timeMachineTrack, *clip) || timeline.timeMachineTrack->LevelEndAfter(timeline.currentMarker))
+        return false;
     const TimelineState* state = clip->settings.state.get();
     if (!state && clip->settings.stateMachine) state = clip->settings.stateMachine->defaultState.get();
     if (!state || dynamic_cast<const TimelineStateGame*>(state)) return false;
