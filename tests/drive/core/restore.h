@@ -36,7 +36,8 @@ public:
         std::vector<Vec2> corners;
         bool operator==(const Fact& other) const;
     };
-    /// What the scene shows: for each thing ("Stage/Bars", "HUD Pause", "bag"), its aspects ("active", "sequence").
+    /// What the scene shows: for each thing ("STAGE/Bars", "the HUD's MapButton", "the bag"), its aspects ("active",
+    /// "sequence").
     using View = std::map<std::string, std::map<std::string, Fact>>;
 
 private:
