@@ -366,15 +366,15 @@ void RestoreWatch::Compare(const View& before, const View& after, const std::str
     for (const auto& [thing, was] : before) {
         if (below(thing)) continue;
         const auto found = after.find(thing);
-        if (found != after.end() && outOfSight(was) && outOfSight(found->second)) continue;
+        if (outOfSight(was) && (found == after.end() || outOfSight(found->second))) continue;
         if (found == after.end()) {
             report(thing, "there", "there", "not there");
             told.push_back(thing);
             continue;
         }
         const auto picture = [&](const std::map<std::string, Fact>& facts) {
-            const auto found = facts.find(kPicture);
-            return found == facts.end() ? std::optional<Fact>() : found->second;
+            const auto held = facts.find(kPicture);
+            return held == facts.end() ? std::optional<Fact>() : held->second;
         };
         const auto pictureBefore = picture(was);
         const auto pictureAfter = picture(found->second);
@@ -393,7 +393,7 @@ void RestoreWatch::Compare(const View& before, const View& after, const std::str
         }
     }
     for (const auto& [thing, is] : after) {
-        if (!before.contains(thing) && !below(thing)) {
+        if (!before.contains(thing) && !below(thing) && !outOfSight(is)) {
             report(thing, "there", "not there", "there");
             told.push_back(thing);
         }
