@@ -8,6 +8,7 @@
 #include "tests/drive/core/cover.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/lessons.h"
+#include "tests/drive/core/restore.h"
 
 namespace Drive {
 namespace {
@@ -50,6 +51,7 @@ int Run(int argc, char** argv) {
     std::filesystem::path script;
     bool everyPicture = false;
     bool cover = false;
+    bool restore = false;
     std::filesystem::path coverShots;
 
     CLI::App commandLine("Plays Vesk from a script, with no display and as fast as it can.", "vesk-drive");
@@ -71,6 +73,9 @@ int Run(int argc, char** argv) {
                          "covers what the game offers, or a character covers another");
     commandLine.add_option("--cover-shots", coverShots, "With --cover, a picture of the screen for each finding")
         ->type_name("DIR");
+    commandLine.add_flag("--restore", restore,
+                         "At each autosave, quits and presses Continue, and fails if the scene then shows a prop, a "
+                         "character other than the children, the HUD or the bag otherwise");
     commandLine.add_option("SCRIPT", script, "One command a line; - reads the standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetConsoleLevel(levels.at(level));
@@ -87,9 +92,13 @@ int Run(int argc, char** argv) {
     const LessonWatch lessons(driver);
     std::optional<CoverWatch> watch;
     if (cover) watch.emplace(driver, coverShots);
+    std::optional<RestoreWatch> restoreWatch;
+    if (restore) restoreWatch.emplace(driver);
     driver.RunFile(script == "-" ? "/dev/stdin" : script);
+    driver.beforeAct();
     driver.Quit();
     if (watch) watch->Verdict();
+    if (restoreWatch) restoreWatch->Verdict();
     return EXIT_SUCCESS;
 }
 

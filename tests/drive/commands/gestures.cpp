@@ -18,16 +18,19 @@ constexpr float kSwipeLength = 0.25f;  // of the screen's height
 
 void Tap(Driver& driver, Words& words) {
     do {
+        driver.BeginToAct();
         Activate(driver, Target(words.Word()), Hands::kTapSeconds);
     } while (!words.empty());
 }
 
 void Hold(Driver& driver, Words& words) {
     const Target target(words.Word());
+    driver.BeginToAct();
     Activate(driver, target, words.Number());
 }
 
 void Select(Driver& driver, Words& words) {
+    driver.BeginToAct();
     const Target target(words.Word());
     if (driver.hands.usePointer()) {
         driver.hands.PointerMove(target.WaitUntilReady(driver).point);
@@ -37,6 +40,7 @@ void Select(Driver& driver, Words& words) {
 }
 
 void Drag(Driver& driver, Words& words) {
+    driver.BeginToAct();
     const Target from(words.Word());
     const Target to(words.Word());
     const float seconds = words.Number(kDragSeconds);
@@ -72,6 +76,7 @@ Vec2 ReadSwipe(Words& words) {
 
 void Swipe(Driver& driver, Words& words) {
     const Target target(words.Word());
+    driver.BeginToAct();
     const Vec2 way = ReadSwipe(words) * Screen::size().y;
     const float seconds = words.Number(kSwipeSeconds);
     if (!driver.hands.usePointer()) return Activate(driver, target, Hands::kTapSeconds);
@@ -83,6 +88,7 @@ void Swipe(Driver& driver, Words& words) {
 }
 
 void Walk(Driver& driver, Words& words) {
+    driver.BeginToAct();
     const Target target(words.Word());
     driver.hands.Wake();
     driver.WaitFor(Game::PlayObstacle);

@@ -90,6 +90,7 @@ void Driver::Boot() {
     const auto boot = Scenes::Load(kBootScene);
     Until("the boot scene", [&] { return boot->done(); });
     Frames();
+    booted();
 }
 
 void Driver::Quit() {
@@ -122,6 +123,7 @@ void Driver::RunFile(const std::filesystem::path& file) {
         Log::Info("drive: {:.2f} s, {}: {}", now(), place, line);
         place_ = fmt::format("{}:{}", path.filename().string(), number);
         try {
+            lineBegins = true;
             RunLine(line);
         } catch (const LineFailure& inner) {
             throw LineFailure("{}\n  included from {}", inner.what(), place);
@@ -137,7 +139,12 @@ void Driver::RunLine(std::string_view line) {
     Words words(line.substr(0, split));
     if (split != std::string_view::npos && line[split] == ':') return RunPrefixed(words, line.substr(split + 1));
     if (!words.empty()) RunCommand(*this, words);
+    lineBegins = false;
     if (split != std::string_view::npos) RunLine(line.substr(split + 1));
+}
+
+void Driver::BeginToAct() {
+    if (std::exchange(lineBegins, false)) beforeAct();
 }
 
 void Driver::RunPrefixed(Words prefix, std::string_view rest) {

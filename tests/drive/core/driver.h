@@ -42,10 +42,18 @@ public:
     /// Round every frame, for those who measure or interrupt a run.
     Event<> beforeFrame;
     Event<> afterFrame;
+    /// Each time the game has booted, once the boot scene is there.
+    Event<> booted;
+    /// Where the script is about to act and holds nothing of the game: as a line of the script begins with a gesture,
+    /// before it finds its target, and once the script has ended. A handler may relaunch the game.
+    Event<> beforeAct;
 
     /// A relative path counts from the script that is running.
     void RunFile(const std::filesystem::path& file);
     void RunLine(std::string_view line);
+
+    /// Raises `beforeAct` if no command of this line has run yet. A gesture calls it first.
+    void BeginToAct();
 
     /// The script and the number of the line that is running, as "Forest.txt:12".
     const std::string& place() const { return place_; }
@@ -86,6 +94,7 @@ private:
     std::unique_ptr<Engine> engine;
     std::vector<std::filesystem::path> scripts;  ///< Those being run, the innermost last.
     std::string place_;
+    bool lineBegins = false;
     Ref<Component> reportedLevel;
     Ref<Component> lastGame;
 };
