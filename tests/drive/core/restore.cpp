@@ -13,6 +13,7 @@
 #include "framework/pnc/inventory/inventory.h"
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/presentation/clips/clip_ref.h"
+#include "framework/presentation/effects/thought.h"
 #include "framework/scene/controllables/controllable.h"
 #include "framework/scene/navigation/agent_walker.h"
 #include "framework/ui/hud/buttons/hud_button.h"
@@ -61,9 +62,11 @@ bool IsChild(const Node& node) {
            node.Get<PnC::Controllables::Controllable>();
 }
 
-/// A burst of particles, such as the ripple that answers a tap, is over in a moment.
+/// A burst of particles, such as the ripple that answers a tap, is over in a moment, and so is a thought that stays
+/// on after its cue only until the next press.
 bool IsBurst(const Node& node) {
-    return node.Get<ParticleEmitter>() != nullptr;
+    const auto* thought = node.Get<AnimationEffects::Thought>();
+    return node.Get<ParticleEmitter>() != nullptr || (thought && thought->lingering());
 }
 
 bool IsDrawn(const Node& node) {
