@@ -105,7 +105,8 @@ void main() {
 #if OUTLINE
     color += rim() * (1.0 - ink.a) * tint.a;
 #endif
-    if (opening > 0.0) color *= coverLeft();
+    // What shows through the blot fades as it closes, so that nothing of the last place stays solid in the middle.
+    if (opening > 0.0) color *= max(coverLeft(), 1.0 - opening);
 }
 )";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/ranges.h>
@@ -49,6 +50,21 @@ constexpr int kAcross = 7;
 /// A thing may lose this much of its paint to covers, and a character this much to another.
 constexpr float kMostCovered = 1.0f / 3;
 constexpr int kSteadyFrames = 3;
+/// What the children cover between them: two that each hide a part of a thing may hide it all.
+constexpr std::string_view kTogether = "the children together";
+
+std::string Covers(const std::string& cover) {
+    return cover + (cover == kTogether ? " cover" : " covers");
+}
+
+/// Leaves out the share of the children together where one of them has it all, which is found by that one's name.
+void LeaveOutAlone(std::map<std::string, int>& covers) {
+    const auto together = covers.find(std::string(kTogether));
+    if (together == covers.end()) return;
+    const bool alone = std::ranges::any_of(
+        covers, [&](const auto& each) { return each.first != together->first && each.second == together->second; });
+    if (alone) covers.erase(together);
+}
 /// How far a point of the world may go on the screen in a frame while the cameras are at rest.
 constexpr float kStillPixels = 1.5f;
 /// Points across a thing that is looked at, finer, since it may be drawn in thin lines.
@@ -296,6 +312,15 @@ void CoverWatch::AfterFrame() {
     shown = std::move(view);
     freeFrames = free ? freeFrames + 1 : 0;
     if (freeFrames == kSteadyFrames) Check("free to act");
+    // Those who were still walking then are looked at where they come to stand: the girl who follows the boy.
+    const bool walks = AnyoneWalks();
+    if (free && walks && freeFrames >= kSteadyFrames) walked = true;
+    standingFrames = free && !walks && freeFrames >= kSteadyFrames ? standingFrames + 1 : 0;
+    if (walked && standingFrames == kSteadyFrames) {
+        walked = false;
+        Check("once all stand");
+    }
+    if (!loading) LookAtThoughts();
     // What an autosave keeps is seen again on Continue, once those who walk have stopped.
     if (saved && !loading && onStage && !AnyoneWalks()) {
         saved = false;
@@ -341,6 +366,7 @@ void CoverWatch::Check(std::string_view when) {
             const Node* over = drawing ? DrawnOver(*drawing, point) : TopPictureAt(point);
             if (const Node* character = CharacterOf(over, characters)) {
                 ++byCharacter[character->name()];
+                ++byCharacter[std::string(kTogether)];
             }
         }
         const int all = static_cast<int>(surface.solid.size());
@@ -350,9 +376,10 @@ void CoverWatch::Check(std::string_view when) {
             Report(thing, "reach",
                    fmt::format("{}: {} of its {} points are not reached: {}", at, missed, all, Counted(misses)));
         }
+        LeaveOutAlone(byCharacter);
         for (const auto& [character, count] : byCharacter) {
             if (static_cast<float>(count) > kMostCovered * static_cast<float>(all)) {
-                Report(thing, character, fmt::format("{}: {} covers {} of its {} points", at, character, count, all));
+                Report(thing, character, fmt::format("{}: {} {} of its {} points", at, Covers(character), count, all));
             }
         }
     }
@@ -364,14 +391,16 @@ void CoverWatch::Check(std::string_view when) {
         for (const Vec2& point : surface.solid) {
             if (const Node* character = CharacterOf(DrawnOver(thing, point), characters)) {
                 ++byCover[character->name()];
+                ++byCover[std::string(kTogether)];
             } else if (const Node* button = aimed ? HudAt(point) : nullptr) {
                 ++byCover["the HUD's " + button->path()];
             }
         }
+        LeaveOutAlone(byCover);
         for (const auto& [cover, count] : byCover) {
             if (IsMost(count, surface.solid.size())) {
                 Report(thing.path(), cover,
-                       fmt::format("{}: {} covers {} of its {} points", at, cover, count, surface.solid.size()));
+                       fmt::format("{}: {} {} of its {} points", at, Covers(cover), count, surface.solid.size()));
             }
         }
         if (surface.solid.empty()) return;
@@ -399,6 +428,8 @@ void CoverWatch::Check(std::string_view when) {
         lookAt(*sight, SurfaceOf(*sight, kSightAcross, true), aimed);
     }
 
+    const auto* bag = Game::Bag();
+    const bool bagShown = bag && (bag->isOpen() || bag->inPickupSequence());
     // In a close-up the children are out of sight.
     for (const Node* character : game || !OnStage() ? std::vector<Node*>() : characters) {
         const Surface surface = SurfaceOf(*character, kAcross);
@@ -407,6 +438,14 @@ void CoverWatch::Check(std::string_view when) {
         int hidden = 0;
         std::map<std::string, int> scenery;
         for (const Vec2& point : surface.solid) {
+            // A HUD button lies over everything of the stage: a child at the screen's edge stands under it. The bag
+            // that shows a pickup, or that the player opened, goes again.
+            const Node* button = HudAt(point);
+            if (button && bagShown && button->FindAbove<PnC::Inventory::InventoryView>()) button = nullptr;
+            if (button) {
+                ++byCharacter["the HUD's " + button->path()];
+                continue;
+            }
             const Node* over = DrawnOver(*character, point);
             const Node* other = CharacterOf(over, characters);
             if (other && other != character) ++byCharacter[other->name()];
@@ -416,7 +455,7 @@ void CoverWatch::Check(std::string_view when) {
         for (const auto& [other, count] : byCharacter) {
             if (IsMost(count, surface.solid.size())) {
                 Report(character->name(), other,
-                       fmt::format("{}: {} covers {} of its {} points", at, other, count, all));
+                       fmt::format("{}: {} {} of its {} points", at, Covers(other), count, all));
             }
         }
         // Scenery in front is drawn to be walked behind, but not to swallow a child.
@@ -424,6 +463,43 @@ void CoverWatch::Check(std::string_view when) {
             Report(
                 character->name(), "scenery",
                 fmt::format("{}: {} of its {} points are behind the scenery: {}", at, hidden, all, Counted(scenery)));
+        }
+    }
+}
+
+void CoverWatch::LookAtThoughts() {
+    const Rect screen = Rect::FromMinMax(Vec2(0), Screen::size());
+    for (const Renderer* each : Roster<Renderer>::members()) {
+        const auto* bubble = dynamic_cast<const SpriteRenderer*>(each);
+        const Node& node = each->node();
+        if (!bubble || !node.activeInHierarchy() || !bubble->sprite || !bubble->sprite->name().ends_with("#thought"))
+            continue;
+        // The bubble and the picture in it, as far as the cameras put them, on the screen or not.
+        std::optional<Rect> drawn;
+        for (const Camera* camera : Camera::all()) {
+            for (const Renderer* renderer : Roster<Renderer>::members()) {
+                if (!renderer->node().IsBelow(node) || !renderer->IsSeenBy(*camera)) continue;
+                const Bounds box = renderer->bounds();
+                for (const float x : {-1.f, 1.f}) {
+                    for (const float y : {-1.f, 1.f}) {
+                        const Vec2 corner(camera->WorldToScreenPoint(box.center + box.extents() * Vec3(x, y, 0)));
+                        drawn = drawn ? Rect::FromMinMax(glm::min(drawn->min(), corner), glm::max(drawn->max(), corner))
+                                      : Rect::FromMinMax(corner, corner);
+                    }
+                }
+            }
+        }
+        if (!drawn || drawn->width * drawn->height <= 0) continue;
+        const Vec2 low = glm::max(drawn->min(), screen.min());
+        const Vec2 high = glm::min(drawn->max(), screen.max());
+        const float seen = low.x < high.x && low.y < high.y ? (high.x - low.x) * (high.y - low.y) : 0;
+        const float share = seen / (drawn->width * drawn->height);
+        if (share < 1 - kMostCovered) {
+            Report(node.path(), "screen",
+                   fmt::format("{} (as it shows): only {:.0f}% of it is on the screen, from pixel {:.0f}, {:.0f} to "
+                               "{:.0f}, {:.0f}",
+                               driver.place(), share * 100, drawn->min().x, drawn->min().y, drawn->max().x,
+                               drawn->max().y));
         }
     }
 }

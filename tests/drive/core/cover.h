@@ -13,10 +13,11 @@ namespace Drive {
 
 class Driver;
 
-/// Each time the player is free to act, and at each autosave, looks at every hotspot that an active state offers: the
-/// middle of its picture and most of its solid paint must be reached by a press there, and no character may cover more
-/// than a third of it. Nor may a character cover more than a third of another. What it finds is printed as it is found,
-/// once for each level, thing and cover.
+/// Each time the player is free to act, again once those who walk have stopped, and at each autosave, looks at every
+/// hotspot that an active state offers: the middle of its picture and most of its solid paint must be reached by a
+/// press there, and no character may cover more than a third of it. Nor may a character cover more than a third of
+/// another, nor a HUD button of a child. A thought must be on the screen whenever it shows. What it finds is printed
+/// as it is found, once for each level, thing and cover.
 class CoverWatch {
 public:
     /// With `shots`, a picture of the screen is kept there for each finding, named after its level and number.
@@ -34,6 +35,8 @@ private:
     void AfterFrame();
     /// `cover` tells one finding about the thing from another: "middle", "reach" or the covering character.
     void Report(const std::string& thing, const std::string& cover, const std::string& what);
+    /// A thought that is shown must be seen whole, wherever it shows.
+    void LookAtThoughts();
 
     Driver& driver;
     std::filesystem::path shots;
@@ -42,6 +45,9 @@ private:
     std::vector<const void*> where;  ///< The running game and the active states, a frame ago.
     std::vector<Vec2> shown;         ///< Where the cameras put two points of the world, a frame ago.
     bool saved = false;
+    /// Someone walked while play was free, and the place is looked at again once all stand.
+    bool walked = false;
+    int standingFrames = 0;
     std::set<std::string> reported;
     std::vector<std::string> failures;
 };

@@ -52,6 +52,29 @@ TEST(SoundTrack, ACueSoundsForAsLongAsItsLineSays) {
     }
 }
 
+TEST(SoundTrack, APlainCueRingsOnPastItsCueButFadesWhenItsTimelineLeapsAway) {
+    enum class After { Plays, IsStepped, Leaps };
+    const std::tuple<const char*, After, bool> cases[] = {
+        {"{sound: gong}", After::Plays, true},
+        {"{sound: gong}", After::IsStepped, true},  // put at each time by hand, a frame on
+        {"{sound: gong}", After::Leaps, false},
+        {"{sound: gong, stop: None}", After::Leaps, true},
+    };
+    for (auto [cue, after, heard] : cases) {
+        TestScene scene(Script(fmt::format("{{wait: 0.2}}, {}, {{wait: 3}}", cue)));
+        auto& director = scene.Find<Director>();
+        Sounds::StartCapture();
+        scene.Run(0.4);
+        ASSERT_TRUE(Heard(scene, 0.1)) << cue;
+        if (after == After::Leaps) director.setTime(2.5);
+        for (int frame = 0; frame < 25; ++frame) {
+            if (after == After::IsStepped) director.setTime(director.time() + 0.02);
+            scene.Frames();
+        }
+        EXPECT_EQ(Heard(scene, 0.1), heard) << cue << " " << static_cast<int>(after);
+    }
+}
+
 TEST(SoundTrack, APausedTimelineFallsSilentAndTakesItsSoundUpAtThePlayhead) {
     const auto lastStretch = [](bool interrupted) {
         TestScene scene(Script("{sound: music/menu, for: 9}"));

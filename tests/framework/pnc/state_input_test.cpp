@@ -8,6 +8,7 @@
 #include "framework/pnc/states/state_machine.h"
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/pnc/timeline/timeline_controller.h"
+#include "framework/scene/areas/action_zone_selector.h"
 #include "framework/scene/controllables/character_marker.h"
 #include "framework/scene/controllables/controllable_walker.h"
 #include "framework/ui/hud/hud.h"
@@ -196,6 +197,23 @@ TEST_F(Lane, ThePadsSelectionOutlastsAnEntryAndPassesToTheNearest) {
     scene.Find<GameEvents::GameEvent>("Stroked").SetOff();
     machine.RefreshState();
     EXPECT_EQ(Selected(), "Ring");
+}
+
+TEST_F(Lane, AStatesSelectionThresholdSaysHowFarAsideAPushReaches) {
+    // The sign's halo is put below and to the right of the cat, 44 degrees off a push down.
+    scene.Get("SignHalo").setPosition({300, -20, 0});
+    auto& looking = scene.Find<States::TimelineState>("STATES/Looking");
+    looking.selectionStrategy = Area::ActionZoneSelector::ToggleStrategy::Natural;
+    // Stroke stays selected where the push reaches nothing, and is the state's first choice at the next entry.
+    for (const auto& [threshold, reached] : {std::pair{0.8f, "Stroke"}, {0.6f, "ReadSign"}}) {
+        looking.selectionThreshold = threshold;
+        Jump("stroll");
+        Press(Key::Q);  // the keys take over before the state is entered, which sets its selection up for them
+        Jump("look");
+        ASSERT_EQ(Selected(), "Stroke") << threshold;
+        Press(Key::Down);
+        EXPECT_EQ(Selected(), reached) << threshold;
+    }
 }
 
 TEST_F(Lane, AnItemThatNothingTakesGetsTheStatesRefusal) {

@@ -1,9 +1,13 @@
+#include <array>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "framework/pnc/timeline/timeline_controller.h"
 #include "game/minigames/assembly/jellyfish/jellyfish_gamepad_control.h"
 #include "game/minigames/assembly/jellyfish/jellyfish_minigame.h"
 #include "game/minigames/assembly/jellyfish/jellyfish_mouse_control.h"
+#include "platform/render/sprite_renderer.h"
 #include "tests/framework/input/input_scene.h"
 
 namespace Vesk::MiniGames::Jellyfish {
@@ -93,6 +97,29 @@ TEST_F(JellyfishNets, PuttingThePadDownSendsTheCarriedOneHome) {
     scene.Run(2);
     EXPECT_EQ(Slot("Left").currentItem(), nullptr);
     EXPECT_LT(glm::distance(InNet("dome").position(), Piece("dome").basePosition), 1);
+}
+
+TEST_F(JellyfishNets, AWrongPieceShakesItsHeadLessAndLessUntilItStandsStill) {
+    game.StartGame();
+    Put("crown", "Left");
+    Put("dome", "Right");
+    const Node& picture = Piece("crown").spriteRenderer->node();
+    const auto tilt = [&] { return std::abs(std::remainder(picture.localEulerAngles().z, 360.f)); };
+    ASSERT_TRUE(scene.RunUntil([&] { return tilt() > 1; }, 2));
+
+    // The widest swing of each third of the shake.
+    std::array<float, 3> widest{};
+    constexpr int kFrames = 30;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        scene.Frames();
+        float& each = widest.at(frame * 3 / kFrames);
+        each = std::max(each, tilt());
+    }
+    EXPECT_GT(widest[0], 8);
+    EXPECT_LT(widest[1], widest[0] * 0.8f);
+    EXPECT_LT(widest[2], widest[0] * 0.4f);
+    scene.Run(0.2);
+    EXPECT_EQ(tilt(), 0);
 }
 
 }  // namespace

@@ -118,9 +118,10 @@ TEST_F(Picture, MaterialsChangeTheInk) {
     }
 }
 
-TEST_F(Picture, ACoverOpensFromTheMiddle) {
+TEST_F(Picture, ACoverOpensFromTheMiddleAndWhatItShowsThereFadesInWithIt) {
     Show("- {name: Cover, SpriteRenderer: {fillView: true, material: {shading: Cover, texture: wall}}}");
-    for (const auto& [value, middle, corner] : {std::tuple{0.0f, 0, 0}, {0.5f, 128, 0}, {0.999f, 128, 128}}) {
+    for (const auto& [value, middle, corner] :
+         {std::tuple{0.0f, 0, 0}, {0.2f, 26, 0}, {0.5f, 64, 0}, {0.999f, 128, 128}}) {
         scene->Find<Renderer>().material.SetFloat("_Value", value);
         EXPECT_NEAR(At(0, 0).g, middle, 4) << value;
         EXPECT_NEAR(At(99, 49).g, corner, 4) << value;

@@ -15,7 +15,7 @@ using PnC::GameEvents::GameEvent;
 class SonikEventMixerBehaviour : public TrackMixer {
 public:
     void OnFrame(const TimelineFrame& frame) override {
-        for (auto& input : inputs<SonikEventPlayableBehavior>()) input.UpdateBehaviour(static_cast<float>(frame.time));
+        for (auto& input : inputs<SonikEventPlayableBehavior>()) input.UpdateBehaviour(frame);
     }
 };
 
@@ -38,11 +38,19 @@ std::unique_ptr<CueBehaviour> SonikEventPlayable::CreateBehaviour() const {
     return std::make_unique<SonikEventPlayableBehavior>();
 }
 
-void SonikEventPlayableBehavior::UpdateBehaviour(float time) {
+void SonikEventPlayableBehavior::UpdateBehaviour(const TimelineFrame& frame) {
+    // A timeline that is stepped by hand is put at each time, but only a move further than a frame can go, or back,
+    // is a leap.
+    const bool leapt = frame.jumped && lastTime && (frame.time < *lastTime || frame.time > *lastTime + kShortestCue);
+    lastTime = frame.time;
+    // What still rings from an earlier pass has been left behind.
+    if (leapt && clip().fadesOnLeap && !isPlayheadInside) EndSound(eventInstance, STOP_MODE::AllowFadeout);
+
     // The edges are narrowed as the time is, or a jump to a segment's start could sound the last cue of the one before.
+    const auto time = static_cast<float>(frame.time);
     const auto start = static_cast<float>(clip().start);
     const auto end = static_cast<float>(clip().end());
-    if (time < start || time >= end) return Leave();
+    if (time < start || time >= end) return Leave(leapt);
     if (!std::exchange(isPlayheadInside, true)) PlayEvent(time - start);
     isPaused = clip().clipIn < time;  // the timeline's time, not the cue's
 }
@@ -64,9 +72,9 @@ void SonikEventPlayableBehavior::PlayEvent(double localTime) {
     eventInstance.Start();
 }
 
-void SonikEventPlayableBehavior::Leave() {
+void SonikEventPlayableBehavior::Leave(bool leapt) {
     if (!std::exchange(isPlayheadInside, false) || !eventInstance.valid()) return;
-    EndSound(eventInstance, clip().stopType);
+    EndSound(eventInstance, leapt && clip().fadesOnLeap ? STOP_MODE::AllowFadeout : clip().stopType);
     isPaused = false;
 }
 
@@ -97,6 +105,7 @@ std::unique_ptr<Cue> SonikEventTrack::ReadCue(CueLine& line) const {
         cue->pace = Cue::Pace::Action;
     } else {
         cue->stopType = STOP_MODE::None;  // the segment need not wait for it to die away
+        cue->fadesOnLeap = !line.data().Has("stop");
     }
     cue->stopType = line.Get("stop", cue->stopType);
     return cue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/declarations.h"
 #include "framework/presentation/audio/stop_mode.h"
 #include "platform/timeline/track.h"
@@ -18,6 +20,9 @@ public:
     float eventLength = 0;
     float volume = 1;
     STOP_MODE stopType = STOP_MODE::AllowFadeout;
+    /// A plain cue's sound rings on past the cue, but fades when the timeline leaps away: a skip, or a jump to a
+    /// marker.
+    bool fadesOnLeap = false;
     std::vector<Parameter> parameters;
     Ref<PnC::GameEvents::GameEvent> mustHappened;
     Ref<PnC::GameEvents::GameEvent> mustNotHappened;
@@ -28,16 +33,18 @@ public:
 /// Keeps a sound going from the playhead's entry into its cue until its exit, or until the timeline halts.
 class SonikEventPlayableBehavior : public CueBehaviour {
 public:
-    void UpdateBehaviour(float time);
+    void UpdateBehaviour(const TimelineFrame& frame);
     void OnStop() override;
 
 private:
     const SonikEventPlayable& clip() const { return static_cast<const SonikEventPlayable&>(cue()); }
     bool gateOpen() const;
     void PlayEvent(double localTime);
-    void Leave();
+    void Leave(bool leapt);
 
     SoundInstance eventInstance;
+    /// Where the playhead was at the last evaluation.
+    std::optional<double> lastTime;
     bool isPlayheadInside = false;
     /// The next entry takes the sound up at the playhead instead of at its beginning.
     bool isPaused = false;
