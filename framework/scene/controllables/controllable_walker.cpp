@@ -161,13 +161,17 @@ void ControllableWalker::SetScale(float scale) {
 }
 
 Json ControllableWalker::ToDict() const {
+    // One who is on the way to a marker is kept where the walk ends, as a player who comes back finds them.
+    const CharacterMarker* goal = charController->autowalk() ? charController->currentMarker() : nullptr;
+    const bool arriving = goal && goal == lastMarker.get();
+    const Vec3 place = arriving ? goal->position() : position();
     Json dict = Json::Map({{"isOffscreen", isOffscreen}});
     if (lastMarker) {
         dict["marker"] = lastMarker->name();
-        dict["markerDelta"] = Utils::Extensions::VectorText(lastMarker->position() - position());
+        dict["markerDelta"] = Utils::Extensions::VectorText(lastMarker->position() - place);
     }
-    dict["position"] = Utils::Extensions::VectorText(position());
-    dict["isRight"] = charController->facesRight();
+    dict["position"] = Utils::Extensions::VectorText(place);
+    dict["isRight"] = arriving ? goal->right : charController->facesRight();
     dict["scale"] = Utils::Extensions::VectorText(charController->trans().localScale());
     return dict;
 }

@@ -226,6 +226,22 @@ TEST(WalkerRecord, RestoresPlaceFacingAndScaleAlsoAfterBeingParkedInBetween) {
     }
 }
 
+TEST(WalkerRecord, OfOneOnTheWayToAMarkerIsWhereTheWalkEnds) {
+    Json record;
+    {
+        Stage stage;
+        stage.Order(stage.boy, JumpToMarker, "Lane");
+        stage.Order(stage.boy, WalkToMarker, "Porch");
+        stage.Run(0.5);
+        ASSERT_TRUE(stage.body.isMoving());
+        record = Saved(stage.boy);
+    }
+    Stage stage;
+    stage.boy.FromDict(record);
+    EXPECT_EQ(stage.boy.position(), Vec3(600, -100, 0)) << "not where the walk was cut off";
+    EXPECT_EQ(stage.body.facesRight(), stage.Marker("Porch")->right);
+}
+
 TEST(WalkerRecord, FallsBackOnItsOwnMarkerAmongThoseOfOneName) {
     Stage stage;
     stage.boy.FromDict(Json::Parse(R"json({"isOffscreen": false, "marker": "Stand", "markerDelta": "(0, -1000, 0)",
