@@ -9,10 +9,18 @@
 #include "framework/presentation/effects/clicks_emitter.h"
 #include "framework/ui/play_state.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/type.h"
 
 namespace Tarnwick::AnimationEffects {
+
+namespace {
+
+/// How far across the screen, in screen heights, the camera may carry a thought that stays on before it goes.
+constexpr float kShotMoved = 0.05f;
+
+}  // namespace
 
 PLATFORM_TYPE(Thought, Component);
 
@@ -27,7 +35,8 @@ void Thought::Held() {
 }
 
 void Thought::Released() {
-    released = true;
+    if (std::exchange(released, true)) return;
+    if (const Camera* camera = Camera::main()) shownOnScreen = Vec2(camera->WorldToScreenPoint(node().position()));
 }
 
 void Thought::OnEnable() {
@@ -63,7 +72,11 @@ void Thought::OnFrame() {
     if (!released) return;
     const auto* input = Play::input();
     const bool pressed = input && (input->MouseIsClickDown() || input->IsClick(Controls::ActionCommand::USE));
-    if (pressed || Time::now() - shownAt >= seconds) node().SetActive(false);
+    // A shot that moves on from it ends the moment it belongs to, as a press does.
+    const Camera* camera = Camera::main();
+    const bool shotMoved = camera && glm::distance(Vec2(camera->WorldToScreenPoint(node().position())), shownOnScreen) >
+                                         kShotMoved * Screen::size().y;
+    if (pressed || shotMoved || Time::now() - shownAt >= seconds) node().SetActive(false);
 }
 
 }  // namespace Tarnwick::AnimationEffects

@@ -8,8 +8,9 @@
 namespace Tarnwick::AnimationEffects {
 
 /// A thought bubble. Once the cue or the moment that shows it is over, it stays until the next press, or until it has
-/// shown for `seconds`, so that a child who looks up late still sees it. A new thought takes the place of one that
-/// stays on so. Its tail starts at its node, which is placed over the head of who wants the thing.
+/// shown for `seconds`, or until the camera moves on from it, so that a child who looks up late still sees it. A new
+/// thought takes the place of one that stays on so. Its tail starts at its node, which is placed over the head of who
+/// wants the thing.
 class Thought : public Component, public Platform::Lingering {
 public:
     static void Describe(Type<Thought>& type);
@@ -36,6 +37,7 @@ private:
     bool placed = false;
     Vec3 home{0};  ///< Over the first thinker.
     double shownAt = 0;
+    Vec2 shownOnScreen{0};  ///< Where its cue left it on the screen.
 };
 
 }  // namespace Tarnwick::AnimationEffects

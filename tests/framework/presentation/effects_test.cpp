@@ -219,6 +219,19 @@ TEST(Thought, StaysAfterItsCueUntilThePressAfterItOrItsTimeAndGivesWayToTheNext)
     }
 }
 
+TEST(Thought, ThatStaysOnGoesWhenTheCameraMovesOnFromIt) {
+    Controls::InputScene scene(R"(
+- {name: Eye, at: [0, 0, -1000], Camera: {}}
+- {name: Coins, active: false, at: [300, 100], Thought: {seconds: 5}}
+- {name: Show, Director: {cues: [{active: Coins, for: 1}, {wait: 6}]}}
+)");
+    scene.Run(1.5);
+    ASSERT_TRUE(scene.Get("Coins").active()) << "past its cue, where the shot still shows it";
+    scene.Get("Eye").setPosition({-400, 0, -1000});
+    scene.Run(0.1);
+    EXPECT_FALSE(scene.Get("Coins").active()) << "the shot has moved on";
+}
+
 TEST(Thought, ShowsOverTheOneOfItsThinkersNearestTheTapThatAsked) {
     Controls::InputScene scene(R"(
 - {name: Eye, at: [0, 0, -1000], Camera: {}, ClicksEmitter: {okParticles: Ok, badParticles: Ok}}
