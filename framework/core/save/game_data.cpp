@@ -184,9 +184,11 @@ void GameData::Save(bool autoSave) {
     Log::Info("{} Saved", Time::unscaledNow());
 }
 
-void GameData::KeepSolve() {
+void GameData::KeepSolve(const std::string& timeline, const std::string& marker) {
     if (gameOver || !CanSaveNow()) return;
-    SaveJsonToMemory(true, GetStateSavePointAsJson());
+    Json snapshot = ToDict();
+    if (!marker.empty()) snapshot["timelineControllers"][timeline]["currentMarker"] = marker;
+    SaveJsonToMemory(true, snapshot.Dump());
     setLastAutoSaveTime(Time::wall());
     // The idle that the scene ends in saves again, with all that the scene has done.
     change = true;

@@ -57,7 +57,8 @@ public:
     /// A puzzle is solved: the snapshot is written at once, in whatever state, with the level's timeline at the start
     /// of the scene that answers the solve. A child may quit at any moment of that scene, and Continue plays it again
     /// rather than handing back the puzzle.
-    void KeepSolve();
+    /// With `marker`, the timeline `timeline` is kept at that marker instead: the scene that follows the one playing.
+    void KeepSolve(const std::string& timeline = {}, const std::string& marker = {});
     /// Logs the reason for a refusal.
     bool CanSave() const;
     void SaveJsonToMemory(bool autoSave, const std::string& json);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "framework/core/mini_game.h"
 #include "framework/core/save/game_data.h"
@@ -47,35 +48,73 @@ namespace {
 
 using Action = Timeline::TimeMachineBehaviour::TimeMachineAction;
 
-/// Whether a segment waits in place: it pauses, or loops back to its own start, until something else moves it on.
-bool Waits(const Timeline::TimeMachineTrack& track, const Timeline::TimeMachineClip& segment) {
-    const auto clips = track.clips();
+/// Where a segment ends: at the next marker.
+double EndOf(const Timeline::TimeMachineTrack& track, const Timeline::TimeMachineClip& segment) {
     double end = std::numeric_limits<double>::infinity();
-    for (const Timeline::TimeMachineClip* clip : clips) {
+    for (const Timeline::TimeMachineClip* clip : track.clips()) {
         if (clip->settings.action == Action::Marker && clip->start > segment.start) end = std::min(end, clip->start);
     }
-    return std::ranges::any_of(clips, [&](const Timeline::TimeMachineClip* clip) {
-        if (clip->start < segment.start || clip->start >= end) return false;
+    return end;
+}
+
+/// The jumps and pauses within a segment.
+std::vector<const Timeline::TimeMachineClip*> StepsOf(const Timeline::TimeMachineTrack& track,
+                                                      const Timeline::TimeMachineClip& segment) {
+    const double end = EndOf(track, segment);
+    std::vector<const Timeline::TimeMachineClip*> steps;
+    for (const Timeline::TimeMachineClip* clip : track.clips()) {
+        if (clip->settings.action != Action::Marker && clip->start >= segment.start && clip->start < end) {
+            steps.push_back(clip);
+        }
+    }
+    return steps;
+}
+
+std::string TargetOf(const Timeline::TimeMachineBehaviour& jump) {
+    return jump.markerToJumpTo.empty() ? jump.markerLabel : jump.markerToJumpTo;
+}
+
+/// Whether a segment waits in place: it pauses, or loops back to its own start, until something else moves it on.
+bool Waits(const Timeline::TimeMachineTrack& track, const Timeline::TimeMachineClip& segment) {
+    return std::ranges::any_of(StepsOf(track, segment), [&](const Timeline::TimeMachineClip* clip) {
         const auto& settings = clip->settings;
-        const std::string& target = settings.markerToJumpTo.empty() ? settings.markerLabel : settings.markerToJumpTo;
         return settings.action == Action::Pause ||
-               (settings.action == Action::JumpToMarker && target == segment.settings.markerLabel);
+               (settings.action == Action::JumpToMarker && TargetOf(settings) == segment.settings.markerLabel);
     });
 }
 
-/// Whether the scene that the timeline has just jumped to only plays, and so can be played again from its start on
-/// Continue: not an idle, which saves of itself, nor a segment in which the game or another choice waits.
-bool OnlyPlays(const Timeline::TimelineController& timeline) {
-    const auto* clip = dynamic_cast<const Timeline::TimeMachineClip*>(timeline.GetClip(timeline.currentMarker));
-    if (!clip || clip->settings.idle || !timeline.timeMachineTrack) return false;
-    // A closing scene keeps the progress as the next level will find it, so Continue goes on there.
-    if (Waits(*timeline.timeMachineTrack, *clip) || timeline.timeMachineTrack->LevelEndAfter(timeline.currentMarker))
-        return false;
-    const TimelineState* state = clip->settings.state.get();
-    if (!state && clip->settings.stateMachine) state = clip->settings.stateMachine->defaultState.get();
-    if (!state || dynamic_cast<const TimelineStateGame*>(state)) return false;
-    return state->blockAllInteractions ||
-           state->node().FindAllBelow<Interactions::Interaction>(Search::IncludeInactive).empty();
+/// Where a segment goes on to by itself at its end, or nothing where it branches, waits or has no jump.
+std::string NextOf(const Timeline::TimeMachineTrack& track, const Timeline::TimeMachineClip& segment) {
+    const auto steps = StepsOf(track, segment);
+    if (steps.size() != 1 || steps.front()->settings.action != Action::JumpToMarker) return {};
+    const auto& jump = steps.front()->settings;
+    return jump.condition == Timeline::TimeMachineBehaviour::Condition::Always ? TargetOf(jump) : std::string();
+}
+
+const TimelineState* StateOf(const Timeline::TimeMachineClip& segment) {
+    const TimelineState* state = segment.settings.state.get();
+    if (!state && segment.settings.stateMachine) state = segment.settings.stateMachine->defaultState.get();
+    return state;
+}
+
+/// The scene that can be played again from its start on Continue, for the one that the timeline has just jumped to:
+/// that one, or where it leads when it only cheers in the game's own state, which would start the game again. Empty
+/// where there is none: an idle, which saves of itself, a segment in which a game or another choice waits, and a
+/// chapter's closing scene, which keeps the progress as the next chapter will find it.
+std::string SceneToKeep(const Timeline::TimelineController& timeline) {
+    const Timeline::TimeMachineTrack* track = timeline.timeMachineTrack;
+    std::string label = timeline.currentMarker;
+    const auto* clip = dynamic_cast<const Timeline::TimeMachineClip*>(timeline.GetClip(label));
+    if (clip && track && dynamic_cast<const TimelineStateGame*>(StateOf(*clip)) && !Waits(*track, *clip)) {
+        label = NextOf(*track, *clip);
+        clip = label.empty() ? nullptr : dynamic_cast<const Timeline::TimeMachineClip*>(timeline.GetClip(label));
+    }
+    if (!clip || !track || clip->settings.idle || Waits(*track, *clip) || track->LevelEndAfter(label)) return {};
+    const TimelineState* state = StateOf(*clip);
+    if (!state || dynamic_cast<const TimelineStateGame*>(state)) return {};
+    const bool onlyPlays = state->blockAllInteractions ||
+                           state->node().FindAllBelow<Interactions::Interaction>(Search::IncludeInactive).empty();
+    return onlyPlays ? label : std::string();
 }
 
 }  // namespace
@@ -89,7 +128,8 @@ void TimelineStateGame::OnGameOver(int outcome) {
     Log::Info("IIActivate {}", answer->node().path('.'));
     answer->Do([solved, timeline = answer->timelineController] {
         Save::GameData* saves = Save::GameData::instance();
-        if (solved && saves && timeline && OnlyPlays(*timeline)) saves->KeepSolve();
+        const std::string scene = solved && saves && timeline ? SceneToKeep(*timeline) : std::string();
+        if (!scene.empty()) saves->KeepSolve(timeline->key(), scene);
     });
 }
 

@@ -77,6 +77,8 @@ public:
     /// Shuts the game down as quitting does.
     void Quit();
     void Relaunch();
+    /// Where the game keeps its saves and settings.
+    const std::filesystem::path& dataDir() const { return options.dataDir; }
 
 private:
     void Boot();

@@ -12,6 +12,7 @@
 #include "framework/pnc/bag/inventory_view.h"
 #include "framework/pnc/inventory/inventory.h"
 #include "framework/pnc/states/timeline_state.h"
+#include "framework/pnc/states/timeline_state_game.h"
 #include "framework/presentation/clips/clip_ref.h"
 #include "framework/presentation/effects/thought.h"
 #include "framework/scene/controllables/controllable.h"
@@ -19,7 +20,9 @@
 #include "framework/ui/hud/buttons/hud_button.h"
 #include "framework/ui/hud/hud.h"
 #include "platform/clips/puppet.h"
+#include "platform/core/files.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
@@ -47,6 +50,8 @@ constexpr float kStill = 0.25f;
 /// How long a child waits for the scene to come to rest before the quit, and after Continue.
 constexpr double kSettleSeconds = 10;
 constexpr double kContinueSettleSeconds = 6;
+/// How long after a win the child quits: the scene that answers it has begun.
+constexpr double kQuitAfterWin = 1;
 /// Between the looks that tell what sways, bobs, loops or plays from what stands still.
 constexpr std::array kLooksApart{0.3, 0.55};
 
@@ -242,18 +247,86 @@ bool RestoreWatch::Fact::operator==(const Fact& other) const {
 RestoreWatch::RestoreWatch(Driver& driver) : driver(driver) {
     driver.booted.Add(this, &RestoreWatch::Listen);
     driver.beforeAct.Add(this, &RestoreWatch::BeforeAct);
+    driver.afterFrame.Add(this, &RestoreWatch::AfterFrame);
     Listen();
 }
 
 RestoreWatch::~RestoreWatch() {
     driver.booted.RemoveAll(this);
     driver.beforeAct.RemoveAll(this);
+    driver.afterFrame.RemoveAll(this);
+}
+
+void RestoreWatch::WatchGames(Scene& scene) {
+    for (auto* state : scene.top().FindAllBelow<PnC::States::TimelineStateGame>(Search::IncludeInactive)) {
+        if (!state->game) continue;
+        // Heard before the state answers, and so before its scene begins.
+        state->game->onGameOver.Add(this, [this, state = Ref(state)](int outcome) {
+            const bool won = state && state->isActiveState() &&
+                             (outcome == state->playerIndex || outcome == Components::MiniGame::SKIP);
+            if (won && !restoring) wonAt = driver.now(), wonIn = Where(), savesAfterWin.reset();
+        });
+    }
+}
+
+void RestoreWatch::AfterFrame() {
+    if (restoring) return;
+    // What the saves held in the win's scene is no longer where a quit leads once the child has pressed on after it.
+    if (savesAfterWin && driver.hands.presses() != pressesAfterWin) savesAfterWin.reset();
+    if (!wonAt || driver.now() - *wonAt < kQuitAfterWin) return;
+    wonAt.reset();
+    Prefs::Flush();
+    savesAfterWin = Files::Read(driver.dataDir() / "prefs.json");
+    pressesAfterWin = driver.hands.presses();
+}
+
+void RestoreWatch::ContinueFromTheWin() {
+    const std::string at = driver.place();
+    const std::string level = Game::LevelName();
+    const std::string restedIn = Where();
+    restoring = true;
+    const View before = Look();
+    Log::Info("restore: {}: quits {} a moment after the win, and presses Continue", at, wonIn);
+    driver.Quit();
+    Files::Replace(driver.dataDir() / "prefs.json", *std::exchange(savesAfterWin, std::nullopt));
+    driver.Relaunch();
+    Activate(driver, Target("Continue"), Hands::kTapSeconds);
+    driver.Until("the level after Continue", [&] {
+        return Game::LevelName() == level && Game::LoadingObstacle().empty() &&
+               (!Game::ActiveStates().empty() || Game::RunningMiniGame());
+    });
+    // The scene that answers the win may play again first.
+    std::string now;
+    for (const double end = driver.now() + driver.timeLimit;
+         ((now = Where()) != restedIn || !Game::IdleObstacle().empty()) && driver.now() < end;) {
+        driver.Frames();
+    }
+    Settle(kContinueSettleSeconds, false);
+    const View after = Look();
+    restoring = false;
+    pending = false;
+    if (now != restedIn) {
+        const std::string line = fmt::format(
+            "restored: {}, the game: {}: quit a moment after the win, Continue brings "
+            "{}, not {}",
+            level, at, now, restedIn);
+        if (reported.insert(level + "|the game|win").second) {
+            fmt::print("{}\n", line);
+            std::fflush(stdout);
+            failures.push_back(line);
+        }
+        return;
+    }
+    Compare(before, after, level, at + " (quit after the win)");
 }
 
 void RestoreWatch::Listen() {
     pending = false;
+    Scenes::onLoaded().Add(this, &RestoreWatch::WatchGames);
     Save::GameData::onSave().Add(this, [this] {
-        if (restoring) return;
+        // A win is kept as soon as the scene that answers it begins, and tried as a quit in that scene.
+        const auto states = Game::ActiveStates();
+        if (restoring || std::ranges::none_of(states, &PnC::States::TimelineState::save)) return;
         pending = true;
         savedIn = Where();
         savedLevel = Game::LevelName();
@@ -319,7 +392,18 @@ RestoreWatch::View RestoreWatch::Look() {
 
 void RestoreWatch::BeforeAct() {
     // A pointer held down is part of a gesture that is still going on.
-    if (!pending || restoring || driver.hands.pointerIsDown()) return;
+    if (restoring || driver.hands.pointerIsDown()) return;
+    // The first move after a win is made once its scene is over: that is where a quit in the scene must lead.
+    while (wonAt) driver.Frames();
+    if (savesAfterWin) {
+        // The game may cheer on in its own state for a while; once the scene is over the player is free to act again.
+        driver.Until("the game that was won to end", [&] { return Where() != wonIn; });
+        driver.WaitFor(Game::IdleObstacle);
+        const bool sameLevel = wonIn.starts_with(Game::LevelName() + " in ");
+        if (sameLevel && !Game::RunningMiniGame() && Settle(kSettleSeconds, false)) return ContinueFromTheWin();
+        savesAfterWin.reset();
+    }
+    if (!pending) return;
     pending = false;
     const std::string at = driver.place();
     const std::string level = Game::LevelName();

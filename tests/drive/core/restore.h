@@ -10,6 +10,10 @@
 
 // Whether Continue shows the scene as the child left it.
 
+namespace Platform {
+class Scene;
+}
+
 namespace Drive {
 
 class Driver;
@@ -18,6 +22,9 @@ class Driver;
 /// Continue would show it and notes what it shows; then quits, presses Continue and notes it again. Props, animals and
 /// other characters, the HUD and the bag must be as they were; the children may stand elsewhere. The script then plays
 /// on in the restored game. What differs is printed as it is found, once for each level and thing.
+///
+/// A puzzle that is won is also quit a moment later, in the scene that answers it: what the saves held then must bring
+/// the child, after Continue, to the same scene as the one the scene came to rest in, not hand the puzzle back.
 class RestoreWatch {
 public:
     explicit RestoreWatch(Driver& driver);
@@ -42,7 +49,12 @@ public:
 
 private:
     void Listen();
+    void WatchGames(Platform::Scene& scene);
+    void AfterFrame();
     void BeforeAct();
+    /// Quits with the saves as they were a moment after the latest win, presses Continue and waits for the game to
+    /// come to rest where it did without the quit.
+    void ContinueFromTheWin();
     /// Runs the game until the scene is settled for a few frames on end, or `seconds` have gone by; false when it
     /// moved on from what was saved, or did not settle. With `sameAsSaved`, the game must be back where it saved.
     bool Settle(double seconds, bool sameAsSaved = true);
@@ -55,6 +67,11 @@ private:
     bool restoring = false;
     std::string savedIn;  ///< The level, the active states and the running game at the latest save.
     std::string savedLevel;
+    /// The saves as they stood a moment after a puzzle was won, and the level it was won in.
+    std::optional<std::string> savesAfterWin;
+    std::string wonIn;
+    std::optional<double> wonAt;
+    int pressesAfterWin = 0;
     std::set<std::string> reported;
     std::vector<std::string> failures;
 };
