@@ -1,7 +1,6 @@
 #include "game/minigames/arcade/scripted/pnc_mini_game.h"
 
 #include "framework/core/save/game_data.h"
-
 #include "framework/pnc/flags/game_event.h"
 #include "framework/pnc/timeline/timeline_controller.h"
 #include "platform/scene/type.h"
