@@ -47,6 +47,8 @@ public:
     virtual int level() const { return 0; }
     virtual bool serializeClipRefs() const { return false; }
     virtual bool allowRestart() const { return true; }
+    /// The level timeline's marker that the game runs by itself once it is won, or none: the scene that it closes with.
+    virtual std::string closingScene() const { return {}; }
 
     virtual void StartGame();
     /// May be called on a game that is already closed.

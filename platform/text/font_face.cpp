@@ -9,20 +9,11 @@
 #include FT_FREETYPE_H
 
 #include "platform/core/engine.h"
+#include "platform/core/handle.h"
 #include "platform/core/log.h"
 #include "platform/text/system_fonts.h"
 
 namespace Platform {
-namespace {
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* handle) const { release(handle); }
-};
-template <class T, auto release>
-using Handle = std::unique_ptr<T, Releaser<release>>;
-
-}  // namespace
 
 /// HarfBuzz maps the file, and FreeType reads the same mapping, so only the pages in use take memory.
 struct FontFace::Handles {

@@ -4,17 +4,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/core/handle.h"
 #include "platform/core/log.h"
 
 namespace Platform {
 namespace {
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* handle) const { release(handle); }
-};
-template <class T, auto release>
-using Handle = std::unique_ptr<T, Releaser<release>>;
 
 std::string Text(FcPattern* pattern, const char* property) {
     FcChar8* value = nullptr;

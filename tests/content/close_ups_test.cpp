@@ -5,6 +5,7 @@
 
 #include "framework/presentation/cameras/popup_cam.h"
 #include "platform/render/camera.h"
+#include "tests/content/walkthroughs.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
 #include "tests/support/test_scene.h"
@@ -107,17 +108,7 @@ TEST_P(CloseUps, ShrinkIntoWhatOpenedThem) {
     }
 }
 
-std::vector<std::string> Chapters() {
-    std::vector<std::string> levels;
-    for (const auto& entry : std::filesystem::directory_iterator("tests/walkthroughs")) {
-        const std::string name = entry.path().stem().string();
-        if (entry.path().extension() == ".txt" && name != "game" && !name.starts_with("menus")) levels.push_back(name);
-    }
-    std::ranges::sort(levels);
-    return levels;
-}
-
-INSTANTIATE_TEST_SUITE_P(, CloseUps, testing::ValuesIn(Chapters()), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, CloseUps, testing::ValuesIn(WalkedChapters()), [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace Tarnwick

@@ -8,6 +8,7 @@
 #include "framework/core/save/game_data.h"
 #include "framework/pnc/flags/game_event.h"
 #include "framework/ui/hints/hint_manager.h"
+#include "tests/content/walkthroughs.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
 #include "tests/support/test_scene.h"
@@ -138,18 +139,7 @@ TEST_P(Chapter, OffersHintsOnlyForStepsNotYetTaken) {
     for (const std::string& problem : StaleOffers(bumpy, level, steps, passing)) ADD_FAILURE() << "detour: " << problem;
 }
 
-std::vector<std::string> Chapters() {
-    std::vector<std::string> levels;
-    for (const auto& entry : std::filesystem::directory_iterator("tests/walkthroughs")) {
-        const std::string name = entry.path().stem().string();
-        // The whole game and the menus repeat the chapters' own scripts.
-        if (entry.path().extension() == ".txt" && name != "game" && !name.starts_with("menus")) levels.push_back(name);
-    }
-    std::ranges::sort(levels);
-    return levels;
-}
-
-INSTANTIATE_TEST_SUITE_P(, Chapter, testing::ValuesIn(Chapters()), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, Chapter, testing::ValuesIn(WalkedChapters()), [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace Tarnwick

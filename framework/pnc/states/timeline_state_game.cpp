@@ -98,16 +98,22 @@ const TimelineState* StateOf(const Timeline::TimeMachineClip& segment) {
 }
 
 /// The scene that can be played again from its start on Continue, for the one that the timeline has just jumped to:
-/// that one, or where it leads when it only cheers in the game's own state, which would start the game again. Empty
+/// that one, where it leads when it only cheers in the game's own state, which would start the game again, or the
+/// closing scene that the game runs by itself after a segment that waits for it. Empty
 /// where there is none: an idle, which saves of itself, a segment in which a game or another choice waits, and a
 /// chapter's closing scene, which keeps the progress as the next chapter will find it.
-std::string SceneToKeep(const Timeline::TimelineController& timeline) {
+std::string SceneToKeep(const Timeline::TimelineController& timeline, const Components::MiniGame& game) {
     const Timeline::TimeMachineTrack* track = timeline.timeMachineTrack;
     std::string label = timeline.currentMarker;
     const auto* clip = dynamic_cast<const Timeline::TimeMachineClip*>(timeline.GetClip(label));
     if (clip && track && dynamic_cast<const TimelineStateGame*>(StateOf(*clip)) && !Waits(*track, *clip)) {
         label = NextOf(*track, *clip);
         clip = label.empty() ? nullptr : dynamic_cast<const Timeline::TimeMachineClip*>(timeline.GetClip(label));
+    }
+    // A game that waits out its answer and then runs its closing scene itself is kept at that scene.
+    if (clip && track && Waits(*track, *clip) && !game.closingScene().empty()) {
+        label = game.closingScene();
+        clip = dynamic_cast<const Timeline::TimeMachineClip*>(timeline.GetClip(label));
     }
     if (!clip || !track || clip->settings.idle || Waits(*track, *clip) || track->LevelEndAfter(label)) return {};
     const TimelineState* state = StateOf(*clip);
@@ -126,9 +132,9 @@ void TimelineStateGame::OnGameOver(int outcome) {
     // the puzzle back, and Continue plays the scene again.
     const bool solved = outcome == playerIndex || outcome == Components::MiniGame::SKIP;
     Log::Info("IIActivate {}", answer->node().path('.'));
-    answer->Do([solved, timeline = answer->timelineController] {
+    answer->Do([solved, timeline = answer->timelineController, won = game] {
         Save::GameData* saves = Save::GameData::instance();
-        const std::string scene = solved && saves && timeline ? SceneToKeep(*timeline) : std::string();
+        const std::string scene = solved && saves && timeline && won ? SceneToKeep(*timeline, *won) : std::string();
         if (!scene.empty()) saves->KeepSolve(timeline->key(), scene);
     });
 }

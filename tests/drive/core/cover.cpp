@@ -65,8 +65,6 @@ void LeaveOutAlone(std::map<std::string, int>& covers) {
         covers, [&](const auto& each) { return each.first != together->first && each.second == together->second; });
     if (alone) covers.erase(together);
 }
-/// How far a point of the world may go on the screen in a frame while the cameras are at rest.
-constexpr float kStillPixels = 1.5f;
 /// Points across a thing that is looked at, finer, since it may be drawn in thin lines.
 constexpr int kSightAcross = 14;
 /// Solid points of a thing, of those spread over its drawing, that show it is in sight.
@@ -115,13 +113,6 @@ bool InCloseUp() {
     const auto states = Game::ActiveStates();
     return !OnStage() && !states.empty() &&
            std::ranges::none_of(states, &PnC::States::TimelineState::blockAllInteractions);
-}
-
-bool AnyoneWalks() {
-    return std::ranges::any_of(
-        Scenes::FindAll<Tarnwick::Navigation::AgentWalker>(), [](const Tarnwick::Navigation::AgentWalker* walker) {
-            return walker->node().activeInHierarchy() && (walker->autowalk() || walker->isMoving());
-        });
 }
 
 /// A level's scenery stands under its STAGE; a close-up's picture does not.
@@ -270,13 +261,7 @@ std::string Counted(const std::map<std::string, int>& misses) {
 
 }  // namespace
 
-CoverWatch::CoverWatch(Driver& driver, std::filesystem::path shots) : driver(driver), shots(std::move(shots)) {
-    driver.afterFrame.Add(this, &CoverWatch::AfterFrame);
-}
-
-CoverWatch::~CoverWatch() {
-    driver.afterFrame.RemoveAll(this);
-}
+CoverWatch::CoverWatch(Driver& driver, std::filesystem::path shots) : Watch(driver), shots(std::move(shots)) {}
 
 void CoverWatch::AfterFrame() {
     // A level that has come, or a game that has been launched again, brings machines of its own.
@@ -299,21 +284,15 @@ void CoverWatch::AfterFrame() {
     // cameras have come to rest on it.
     std::vector<const void*> place{Game::RunningMiniGame()};
     for (const PnC::States::TimelineState* state : Game::ActiveStates()) place.push_back(state);
-    std::vector<Vec2> view;
-    for (const Camera* camera : Camera::all()) {
-        for (const Vec3& point : {Vec3(0), Vec3(100, 100, 0)}) view.emplace_back(camera->WorldToScreenPoint(point));
-    }
-    // The stage sways a little all the time; a camera that cuts or glides to a shot moves further in a frame.
-    const bool moving = view.size() != shown.size() || !std::ranges::equal(view, shown, [](Vec2 now, Vec2 before) {
-                            return glm::distance(now, before) < kStillPixels;
-                        });
+    std::vector<Vec2> view = Game::CameraView();
+    const bool moving = !Game::CamerasRest(view, shown);
     if (place != where || moving) freeFrames = 0;
     where = std::move(place);
     shown = std::move(view);
     freeFrames = free ? freeFrames + 1 : 0;
     if (freeFrames == kSteadyFrames) Check("free to act");
     // Those who were still walking then are looked at where they come to stand: the girl who follows the boy.
-    const bool walks = AnyoneWalks();
+    const bool walks = Game::AnyoneWalks();
     if (free && walks && freeFrames >= kSteadyFrames) walked = true;
     standingFrames = free && !walks && freeFrames >= kSteadyFrames ? standingFrames + 1 : 0;
     if (walked && standingFrames == kSteadyFrames) {
@@ -322,7 +301,7 @@ void CoverWatch::AfterFrame() {
     }
     if (!loading) LookAtThoughts();
     // What an autosave keeps is seen again on Continue, once those who walk have stopped.
-    if (saved && !loading && onStage && !AnyoneWalks()) {
+    if (saved && !loading && onStage && !Game::AnyoneWalks()) {
         saved = false;
         Check("autosave");
     }
@@ -507,21 +486,16 @@ void CoverWatch::LookAtThoughts() {
 void CoverWatch::Report(const std::string& thing, const std::string& cover, const std::string& what) {
     const std::string level = Game::LevelName();
     // Once for each thing and what covers it, wherever it is met again.
-    const std::string key = level + "|" + thing + "|" + cover;
-    if (!reported.insert(key).second) return;
-    const std::string line = fmt::format("covered: {}, {}: {}", level, thing, what);
-    fmt::print("{}\n", line);
-    std::fflush(stdout);
-    failures.push_back(line);
+    if (!findings.Tell(level + "|" + thing + "|" + cover, fmt::format("covered: {}, {}: {}", level, thing, what)))
+        return;
     if (!shots.empty()) {
         std::filesystem::create_directories(shots);
-        Screen::Capture().SavePng(shots / fmt::format("{}-{}.png", level, failures.size()));
+        Screen::Capture().SavePng(shots / fmt::format("{}-{}.png", level, findings.size()));
     }
 }
 
 void CoverWatch::Verdict() const {
-    if (failures.empty()) return;
-    throw Failure("{} things a child must reach are covered:\n  {}", failures.size(), fmt::join(failures, "\n  "));
+    findings.Verdict("a child must reach are covered");
 }
 
 }  // namespace Drive

@@ -5,26 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/drive/core/findings.h"
+#include "tests/drive/core/watch.h"
 #include "tests/drive/core/words.h"
 
 // Whether a child can see and reach what the game offers, checked wherever play pauses for a move.
 
 namespace Drive {
 
-class Driver;
-
 /// Each time the player is free to act, again once those who walk have stopped, and at each autosave, looks at every
 /// hotspot that an active state offers: the middle of its picture and most of its solid paint must be reached by a
 /// press there, and no character may cover more than a third of it. Nor may a character cover more than a third of
 /// another, nor a HUD button of a child. A thought must be on the screen whenever it shows. What it finds is printed
 /// as it is found, once for each level, thing and cover.
-class CoverWatch {
+class CoverWatch : public Watch {
 public:
     /// With `shots`, a picture of the screen is kept there for each finding, named after its level and number.
     explicit CoverWatch(Driver& driver, std::filesystem::path shots = {});
-    ~CoverWatch();
-    CoverWatch(const CoverWatch&) = delete;
-    CoverWatch& operator=(const CoverWatch&) = delete;
 
     /// Looks now.
     void Check(std::string_view when);
@@ -32,13 +29,12 @@ public:
     void Verdict() const;
 
 private:
-    void AfterFrame();
+    void AfterFrame() override;
     /// `cover` tells one finding about the thing from another: "middle", "reach" or the covering character.
     void Report(const std::string& thing, const std::string& cover, const std::string& what);
     /// A thought that is shown must be seen whole, wherever it shows.
     void LookAtThoughts();
 
-    Driver& driver;
     std::filesystem::path shots;
     Ref<Component> watched;  ///< A state machine of the level whose autosaves are heard.
     int freeFrames = 0;
@@ -48,8 +44,7 @@ private:
     /// Someone walked while play was free, and the place is looked at again once all stand.
     bool walked = false;
     int standingFrames = 0;
-    std::set<std::string> reported;
-    std::vector<std::string> failures;
+    Findings findings;
 };
 
 }  // namespace Drive

@@ -1,5 +1,7 @@
 #include "tests/drive/core/game_state.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "framework/core/loading/loader.h"
@@ -15,6 +17,9 @@
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/pnc/timeline/timeline_controller.h"
 #include "framework/scene/controllables/controllable.h"
+#include "framework/scene/navigation/agent_walker.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/type_info.h"
 #include "tests/drive/core/registry.h"
 
@@ -117,6 +122,27 @@ std::string IdleObstacle() {
         if (state->freewalkControllable && state->freewalkControllable->autowalk()) return "the character is walking";
     }
     return PlayObstacle();
+}
+
+bool AnyoneWalks() {
+    return std::ranges::any_of(Scenes::FindAll<Navigation::AgentWalker>(), [](const Navigation::AgentWalker* walker) {
+        return walker->node().activeInHierarchy() && (walker->autowalk() || walker->isMoving());
+    });
+}
+
+std::vector<Vec2> CameraView() {
+    std::vector<Vec2> view;
+    for (const Camera* camera : Camera::all()) {
+        for (const Vec3& point : {Vec3(0), Vec3(100, 100, 0)}) view.emplace_back(camera->WorldToScreenPoint(point));
+    }
+    return view;
+}
+
+bool CamerasRest(const std::vector<Vec2>& now, const std::vector<Vec2>& before) {
+    constexpr float kStillPixels = 1.5f;  ///< how far a point of the world may go on the screen in a frame
+    return now.size() == before.size() && std::ranges::equal(now, before, [](Vec2 one, Vec2 other) {
+               return glm::distance(one, other) < kStillPixels;
+           });
 }
 
 std::string Status() {

@@ -40,6 +40,14 @@ std::string PlayObstacle();
 /// Why the player would not be free to make a move: a character still walks, or `PlayObstacle`.
 std::string IdleObstacle();
 
+/// Someone on the stage is walking, under a command or the player's.
+bool AnyoneWalks();
+/// Where the cameras put two points of the world, to tell whether they move.
+std::vector<Vec2> CameraView();
+/// Whether the cameras rest between two views a frame apart: the stage sways a little all the time, but a camera that
+/// cuts or glides to a shot moves further in a frame.
+bool CamerasRest(const std::vector<Vec2>& now, const std::vector<Vec2>& before);
+
 /// The level, the states, the markers, the top layer and the scheme, on one line.
 std::string Status();
 

@@ -9,13 +9,7 @@
 
 namespace Drive {
 
-LessonWatch::LessonWatch(Driver& driver) : driver(driver) {
-    driver.afterFrame.Add(this, &LessonWatch::AfterFrame);
-}
-
-LessonWatch::~LessonWatch() {
-    driver.afterFrame.RemoveAll(this);
-}
+LessonWatch::LessonWatch(Driver& driver) : Watch(driver) {}
 
 void LessonWatch::AfterFrame() {
     // Whatever a level that is left still showed has been read or skipped with it.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/drive/core/watch.h"
 #include "tests/drive/core/words.h"
 
 // Whether a child has the time to read what a game teaches.
@@ -12,20 +13,15 @@ class ClipRef;
 
 namespace Drive {
 
-class Driver;
-
 /// Fails the run when a lesson goes by itself: a clip whose node's name ends in "Lesson" that hides again, or is
 /// switched off, before the player has pressed anything since it showed. A lesson stays until the child moves or taps
 /// it. A lesson that leaves with its level is not counted.
-class LessonWatch {
+class LessonWatch : public Watch {
 public:
     explicit LessonWatch(Driver& driver);
-    ~LessonWatch();
-    LessonWatch(const LessonWatch&) = delete;
-    LessonWatch& operator=(const LessonWatch&) = delete;
 
 private:
-    void AfterFrame();
+    void AfterFrame() override;
 
     struct Shown {
         Ref<Tarnwick::ClipRefs::ClipRef> card;
@@ -33,7 +29,6 @@ private:
         double since = 0;
     };
 
-    Driver& driver;
     std::vector<Shown> shown;
 };
 

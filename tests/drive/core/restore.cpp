@@ -41,8 +41,6 @@ using Fact = RestoreWatch::Fact;
 using View = RestoreWatch::View;
 
 constexpr int kSteadyFrames = 3;
-/// How far a point of the world may go on the screen in a frame while the cameras are at rest.
-constexpr float kStillPixels = 1.5f;
 /// How far, in world units, a thing may stand from where it stood.
 constexpr float kNear = 12;
 /// How far a thing that stands still may seem to go between two looks.
@@ -208,26 +206,10 @@ std::string Where() {
                        game ? " playing " + Game::ClassName(*game) : "");
 }
 
-bool AnyoneWalks() {
-    return std::ranges::any_of(
-        Scenes::FindAll<Tarnwick::Navigation::AgentWalker>(), [](const Tarnwick::Navigation::AgentWalker* walker) {
-            return walker->node().activeInHierarchy() && (walker->autowalk() || walker->isMoving());
-        });
-}
-
-/// Where the cameras put two points of the world.
-std::vector<Vec2> CameraView() {
-    std::vector<Vec2> view;
-    for (const Camera* camera : Camera::all()) {
-        for (const Vec3& point : {Vec3(0), Vec3(100, 100, 0)}) view.emplace_back(camera->WorldToScreenPoint(point));
-    }
-    return view;
-}
-
 /// Why Continue would not show the scene like this yet; empty when it would.
 std::string Unsettled() {
     if (std::string loading = Game::LoadingObstacle(); !loading.empty()) return loading;
-    if (AnyoneWalks()) return "someone walks";
+    if (Game::AnyoneWalks()) return "someone walks";
     const auto* bag = Game::Bag();
     if (bag && (bag->isOpen() || bag->inPickupSequence() || bag->closing())) return "the bag is open";
     return "";
@@ -244,17 +226,10 @@ bool RestoreWatch::Fact::operator==(const Fact& other) const {
     return text == other.text;
 }
 
-RestoreWatch::RestoreWatch(Driver& driver) : driver(driver) {
+RestoreWatch::RestoreWatch(Driver& driver) : Watch(driver) {
     driver.booted.Add(this, &RestoreWatch::Listen);
     driver.beforeAct.Add(this, &RestoreWatch::BeforeAct);
-    driver.afterFrame.Add(this, &RestoreWatch::AfterFrame);
     Listen();
-}
-
-RestoreWatch::~RestoreWatch() {
-    driver.booted.RemoveAll(this);
-    driver.beforeAct.RemoveAll(this);
-    driver.afterFrame.RemoveAll(this);
 }
 
 void RestoreWatch::WatchGames(Scene& scene) {
@@ -310,11 +285,7 @@ void RestoreWatch::ContinueFromTheWin() {
             "restored: {}, the game: {}: quit a moment after the win, Continue brings "
             "{}, not {}",
             level, at, now, restedIn);
-        if (reported.insert(level + "|the game|win").second) {
-            fmt::print("{}\n", line);
-            std::fflush(stdout);
-            failures.push_back(line);
-        }
+        findings.Tell(level + "|the game|win", line);
         return;
     }
     Compare(before, after, level, at + " (quit after the win)");
@@ -337,7 +308,7 @@ void RestoreWatch::Listen() {
 
 bool RestoreWatch::Settle(double seconds, bool sameAsSaved) {
     int steady = 0;
-    std::vector<Vec2> shown = CameraView();
+    std::vector<Vec2> shown = Game::CameraView();
     std::string reason;
     for (const double end = driver.now() + seconds; driver.now() < end; driver.Frames()) {
         // A cut-scene that follows the save may come back to the state that was saved; another level or a game
@@ -352,10 +323,8 @@ bool RestoreWatch::Settle(double seconds, bool sameAsSaved) {
                       Where());
             return false;
         }
-        std::vector<Vec2> view = CameraView();
-        const bool still = view.size() == shown.size() && std::ranges::equal(view, shown, [](Vec2 now, Vec2 before) {
-                               return glm::distance(now, before) < kStillPixels;
-                           });
+        std::vector<Vec2> view = Game::CameraView();
+        const bool still = Game::CamerasRest(view, shown);
         shown = std::move(view);
         reason = still ? Unsettled() : "the cameras move";
         steady = reason.empty() ? steady + 1 : 0;
@@ -432,11 +401,8 @@ void RestoreWatch::Compare(const View& before, const View& after, const std::str
     const auto report = [&](const std::string& thing, const std::string& aspect, const std::string& was,
                             const std::string& is) {
         ++differences;
-        if (!reported.insert(level + "|" + thing + "|" + aspect).second) return;
-        const std::string line = fmt::format("restored: {}, {}: {}: before {}, after {}", level, thing, at, was, is);
-        fmt::print("{}\n", line);
-        std::fflush(stdout);
-        failures.push_back(line);
+        findings.Tell(level + "|" + thing + "|" + aspect,
+                      fmt::format("restored: {}, {}: {}: before {}, after {}", level, thing, at, was, is));
     };
     // Things whose being there or not is already told, with all below them.
     std::vector<std::string> told;
@@ -489,8 +455,7 @@ void RestoreWatch::Compare(const View& before, const View& after, const std::str
 }
 
 void RestoreWatch::Verdict() const {
-    if (failures.empty()) return;
-    throw Failure("{} things look otherwise after Continue:\n  {}", failures.size(), fmt::join(failures, "\n  "));
+    findings.Verdict("look otherwise after Continue");
 }
 
 }  // namespace Drive

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/drive/core/findings.h"
+#include "tests/drive/core/watch.h"
 #include "tests/drive/core/words.h"
 
 // Whether Continue shows the scene as the child left it.
@@ -16,8 +18,6 @@ class Scene;
 
 namespace Drive {
 
-class Driver;
-
 /// After each autosave, at the next place where the script is about to act, waits until the scene is settled as
 /// Continue would show it and notes what it shows; then quits, presses Continue and notes it again. Props, animals and
 /// other characters, the HUD and the bag must be as they were; the children may stand elsewhere. The script then plays
@@ -25,12 +25,9 @@ class Driver;
 ///
 /// A puzzle that is won is also quit a moment later, in the scene that answers it: what the saves held then must bring
 /// the child, after Continue, to the same scene as the one the scene came to rest in, not hand the puzzle back.
-class RestoreWatch {
+class RestoreWatch : public Watch {
 public:
     explicit RestoreWatch(Driver& driver);
-    ~RestoreWatch();
-    RestoreWatch(const RestoreWatch&) = delete;
-    RestoreWatch& operator=(const RestoreWatch&) = delete;
 
     /// Throws a `Failure` for what was found.
     void Verdict() const;
@@ -50,7 +47,7 @@ public:
 private:
     void Listen();
     void WatchGames(Platform::Scene& scene);
-    void AfterFrame();
+    void AfterFrame() override;
     void BeforeAct();
     /// Quits with the saves as they were a moment after the latest win, presses Continue and waits for the game to
     /// come to rest where it did without the quit.
@@ -62,7 +59,6 @@ private:
     View Look();
     void Compare(const View& before, const View& after, const std::string& level, const std::string& at);
 
-    Driver& driver;
     bool pending = false;  ///< A save has come that is not yet tried.
     bool restoring = false;
     std::string savedIn;  ///< The level, the active states and the running game at the latest save.
@@ -72,8 +68,7 @@ private:
     std::string wonIn;
     std::optional<double> wonAt;
     int pressesAfterWin = 0;
-    std::set<std::string> reported;
-    std::vector<std::string> failures;
+    Findings findings;
 };
 
 }  // namespace Drive

@@ -1,6 +1,5 @@
 #include "game/minigames/arcade/scripted/pnc_mini_game.h"
 
-#include "framework/core/save/game_data.h"
 #include "framework/pnc/flags/game_event.h"
 #include "framework/pnc/timeline/timeline_controller.h"
 #include "platform/scene/type.h"
@@ -30,10 +29,6 @@ void PnCMiniGame::StartGame() {
 void PnCMiniGame::Win() {
     onGameOver(0);
     gameOnEvent->setHappened(false);
-    // The scene that it closes with is where a quit from now on comes back to: the win is not handed back.
-    if (auto* saves = Tarnwick::Save::GameData::instance(); saves && timelineController) {
-        saves->KeepSolve(timelineController->key(), offSequence);
-    }
     Start(TurnOff());
 }
 

@@ -23,6 +23,7 @@ public:
 
     std::vector<std::string> markerNames() const;
     bool serializeClipRefs() const override { return true; }
+    std::string closingScene() const override { return offSequence; }
 
     void StartGame() override;
     void Win();
