@@ -42,6 +42,28 @@ TEST(Radar, AFirmPushSteersARestartGoesBackToTheFirstStartAndTheGoalCloses) {
     EXPECT_FALSE(game.gameOn);
 }
 
+/// How far the desk's boat has risen after the stick has been held up so long, at that frame rate.
+float Rise(int framesPerSecond, double seconds) {
+    EngineOptions options = InputScene::Options();
+    options.simulatedFrameRate = framesPerSecond;
+    InputScene scene("- include: scenes/sea_down/radar", options);
+    auto& game = scene.Find<RadarMinigame>();
+    game.StartGame();
+    scene.TakePad();
+    scene.Run(1);
+    const float before = scene.Get("Boat").position().y;
+    scene.pad->SetStick({0, 1});
+    scene.Run(seconds);
+    return scene.Get("Boat").position().y - before;
+}
+
+TEST(Radar, AHeldPushIsAnsweredAtOnceAndAsStronglyAtAnyFrameRate) {
+    EXPECT_GT(Rise(50, 0.1), 4) << "the boat is seen to start up within a few frames";
+    for (const double seconds : {0.3, 0.6}) {
+        EXPECT_NEAR(Rise(20, seconds), Rise(50, seconds), Rise(50, seconds) * 0.2) << "after " << seconds << " s";
+    }
+}
+
 }  // namespace
 
 }  // namespace Vesk::MiniGames::Radar

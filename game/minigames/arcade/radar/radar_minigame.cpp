@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/type.h"
+#include "platform/time/time.h"
 
 namespace Vesk::MiniGames::Radar {
 namespace {
@@ -82,11 +83,12 @@ ActionCommand RadarMinigame::getCursorCommand() const {
 void RadarMinigame::OnGamepadMove(InputLayer layer, Vec2 movement) {
     if (layer != inputLayer || !gameOn || glm::length(movement) <= kPushed) return;
     dir = Normalized(movement);
+    pushedInFrame = Time::frameCount();
     keysFader->Hide();
 }
 
 void RadarMinigame::OnPhysicsStep() {
-    if (gameOn) submarine->Move(std::exchange(dir, {}));
+    if (gameOn) submarine->Move(push());
 }
 
 void RadarMinigame::OnFrame() {
@@ -94,6 +96,12 @@ void RadarMinigame::OnFrame() {
     hover = false;
     if (ControlsSettings::isTouchMouse()) ReadPointer();
     ShowPush();
+}
+
+Vec2 RadarMinigame::push() const {
+    // Read in one frame, it lasts through the steps before the next frame reads the input again, however many there
+    // are: the boat is as strong at a low frame rate as at a high one.
+    return pushedInFrame >= Time::frameCount() - 1 ? dir : Vec2();
 }
 
 void RadarMinigame::ReadPointer() {
@@ -104,6 +112,9 @@ void RadarMinigame::ReadPointer() {
 }
 
 void RadarMinigame::PressButton(std::string_view button) {
+    // What the last frame pressed gives way to what this one presses.
+    if (pushedInFrame != Time::frameCount()) dir = {};
+    pushedInFrame = Time::frameCount();
     if (button == "RightBtn") dir.x = 1;
     if (button == "LeftBtn") dir.x = -1;
     if (button == "UpBtn") dir.y = 1;
@@ -112,11 +123,12 @@ void RadarMinigame::PressButton(std::string_view button) {
 }
 
 void RadarMinigame::ShowPush() {
-    if (std::abs(dir.x) >= kPushed) {
-        RunMarker(dir.x > 0 ? "right" : "left");
-        scaleSubTransform->setLocalEulerAngles({0, dir.x > 0 ? 180 : 0, 0});
-    } else if (std::abs(dir.y) >= kPushed) {
-        RunMarker(dir.y > 0 ? "up" : "down");
+    const Vec2 shown = push();
+    if (std::abs(shown.x) >= kPushed) {
+        RunMarker(shown.x > 0 ? "right" : "left");
+        scaleSubTransform->setLocalEulerAngles({0, shown.x > 0 ? 180 : 0, 0});
+    } else if (std::abs(shown.y) >= kPushed) {
+        RunMarker(shown.y > 0 ? "up" : "down");
     } else {
         RunMarker("idle");
     }

@@ -29,7 +29,7 @@ public:
     /// Tells a player with a mouse that the keys steer too.
     Ref<Tarnwick::UI::Fader> keysFader;
 
-    /// The push for the next physics step, and for no other: a low frame rate makes the boat weaker.
+    /// The push that the input of the latest frame asked for; it lapses when the next frame does not ask again.
     Vec2 dir;
 
     void StartGame() override;
@@ -57,10 +57,13 @@ private:
     void ReadPointer();
     void PressButton(std::string_view button);
     void ShowPush();
+    /// `dir` while it is still asked for, else none.
+    Vec2 push() const;
 
     std::vector<Ref<RigidSaver>> pieces;
     bool saved = false;
     bool hover = false;
+    int pushedInFrame = -2;
 };
 
 }  // namespace Vesk::MiniGames::Radar
