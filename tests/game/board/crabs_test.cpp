@@ -1,4 +1,7 @@
+#include <set>
+
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "game/boardgame/ai/mini_max_move_maker.h"
 #include "game/boardgame/pieces/crab.h"
@@ -166,6 +169,76 @@ TEST_F(CrabMatch, AChildWhoLooksOneMoveAheadSoonWinsAndOneWhoMovesAtRandomDoesNo
     }
     EXPECT_GE(soonWon, 8) << "of " << kSeeds << " children who look one move ahead, within " << kMatches << " matches";
     EXPECT_LE(wonAtRandom, 1) << "of " << kSeeds << " who move at random";
+}
+
+/// The crabs on a board, as "x y W" or "x y B".
+std::set<std::string> Crabs(const Board& board) {
+    std::set<std::string> crabs;
+    for (const Crab* crab : board.state->GetCells<Crab>()) {
+        crabs.insert(fmt::format("{} {} {}", crab->p.x, crab->p.y, dynamic_cast<const WhiteCrab*>(crab) ? 'W' : 'B'));
+    }
+    return crabs;
+}
+
+/// The hint's picture of the tray: the crabs it shows, and the square of the faded one, where the slide begins.
+struct HintPicture {
+    std::set<std::string> crabs;
+    std::string from;
+};
+
+HintPicture CrabsHint() {
+    pugi::xml_document document;
+    document.load_file((EngineOptions::DefaultContentDir() / "art/sea_up/props.svg").c_str());
+    const pugi::xml_node tray = document.select_node("//g[@id='hint_crabs']//g[@data-squares]").node();
+    const float square = tray.attribute("data-squares").as_float();
+    HintPicture picture;
+    for (const pugi::xml_node crab : tray.children("use")) {
+        const std::string_view kind = crab.attribute("href").value();
+        const int x = static_cast<int>(std::lround(crab.attribute("x").as_float() / square + 2.5f));
+        const int y = static_cast<int>(std::lround(2.5f - crab.attribute("y").as_float() / square));
+        const std::string place = fmt::format("{} {} {}", x, y, kind == "#pale" ? 'W' : 'B');
+        if (crab.attribute("opacity")) {
+            picture.from = place;
+        } else {
+            picture.crabs.insert(place);
+        }
+    }
+    return picture;
+}
+
+bool WhiteWinsWithin(const Board& board, int moves);
+
+/// Whether White, after this move, wins within so many moves of its own, however Black answers.
+bool WinsAfter(const Board& board, const BoardAction& move, int moves) {
+    const auto next = board.Clone();
+    next->DoAction(move);
+    if (next->state->over) return next->state->winner == 0;
+    const Moves answers = next->GetLegalMoves();
+    return moves > 1 && !answers.empty() && std::ranges::all_of(answers, [&](const BoardAction& answer) {
+               const auto after = next->Clone();
+               after->DoAction(answer);
+               return !after->state->over && WhiteWinsWithin(*after, moves - 1);
+           });
+}
+
+bool WhiteWinsWithin(const Board& board, int moves) {
+    return std::ranges::any_of(board.GetLegalMoves(), [&](const auto& move) { return WinsAfter(board, move, moves); });
+}
+
+TEST_F(CrabMatch, TheHintShowsTheFirstSlideOfAWinTheWalrusCannotStop) {
+    constexpr int kMoves = 3;
+    const Board& start = *game.boardGame->board;
+    const HintPicture hint = CrabsHint();
+    for (const auto& move : start.GetLegalMoves(0)) {
+        const auto after = start.Clone();
+        after->DoAction(move);
+        if (Crabs(*after) != hint.crabs) continue;
+        const Cell* moved = start.state->GetCell(move.cellId);
+        ASSERT_EQ(fmt::format("{} {} W", moved->p.x, moved->p.y), hint.from) << "the faded crab is the one that slides";
+        EXPECT_TRUE(WinsAfter(start, move, kMoves)) << "a win in " << kMoves << " moves begins with it";
+        return;
+    }
+    ADD_FAILURE() << "the hint's tray is not the match's start after a slide of a white crab";
 }
 
 }  // namespace
