@@ -32,7 +32,9 @@
 #include "game/boardgame/controls/mouse_click_control.h"
 #include "game/boardgame/controls/mouse_game_control.h"
 #include "game/boardgame/controls/mouse_slide_control.h"
+#include "game/boardgame/scene/cell_descriptor.h"
 #include "game/boardgame/scene/game_board.h"
+#include "game/boardgame/scene/level_info.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_rect.h"
 
@@ -115,6 +117,7 @@ public:
         for (const auto* state : All<TimelineState>()) CheckMarkedHotspots(*state);
         CheckDropTargets();
         CheckBoardTaps();
+        CheckLures();
         for (const auto* manager : All<Hints::HintManager>()) CheckHints(*manager);
         return problems;
     }
@@ -304,6 +307,20 @@ private:
         };
         for (const auto* slide : All<MouseSlideControl>()) check(*slide, slide->gameBoard, slide->keepChoice);
         for (const auto* drag : All<MouseGameControl>()) check(*drag, drag->gameBoard, drag->keepChoice);
+    }
+
+    /// A level whose board holds a lure, a piece that the others go after and that the child does not steer, as the
+    /// maze's shadows, teaches it with a lesson: nothing on the board says what a hunter follows.
+    void CheckLures() {
+        using namespace Vesk::MiniGames::GraphGame;
+        const auto lure = [](const CellDescriptor* piece) {
+            return piece->cell && piece->cell->isTarget() && !piece->cell->playerControlled();
+        };
+        for (const auto* level : All<LevelInfo>()) {
+            if (!level->gameBoard || level->lesson) continue;
+            Require(std::ranges::none_of(level->gameBoard->descriptors(), lure), *level,
+                    "its board holds a lure for the hunters, but no lesson shows it");
+        }
     }
 
     /// Drawn on the stage from the start as a thing of its own: not a backdrop, a character, a thought, a popup's, or

@@ -145,6 +145,7 @@ TEST(LevelRules, FindEachKindOfMistake) {
              "Hints: hint 0 offers a skip that does nothing",
              "Exit: it may lead nowhere",
              "Exit: the snapshot it loads",
+             "Lure: its board holds a lure for the hunters",
          }) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
     }

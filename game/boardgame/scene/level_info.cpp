@@ -1,5 +1,6 @@
 #include "game/boardgame/scene/level_info.h"
 
+#include "framework/presentation/clips/clip_ref.h"
 #include "game/boardgame/scene/game_board.h"
 #include "platform/scene/type.h"
 
@@ -9,7 +10,7 @@ PLATFORM_TYPE(LevelInfo, Tarnwick::Components::LevelInfoBase);
 PLATFORM_TYPE(MinigameGraph, Tarnwick::Components::MiniGame);
 
 void LevelInfo::Describe(Type<LevelInfo>& type) {
-    type.Field("gameBoard", &LevelInfo::gameBoard).ShortForm("gameBoard");
+    type.Field("gameBoard", &LevelInfo::gameBoard).Field("lesson", &LevelInfo::lesson).ShortForm("gameBoard");
 }
 
 void LevelInfo::OnLoaded() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/presentation/clips/clip_ref.h"
 #include "game/boardgame/maze/go_pawn.h"
 #include "game/boardgame/maze/monster.h"
 #include "game/boardgame/maze/star.h"
@@ -93,6 +94,34 @@ TEST(PawnMaze, TheRestartButtonWaitsForTheWalkButANewStartEndsIt) {
     scene.Run(2);
     EXPECT_EQ(scene.boy().node().localPosition(), start);
     EXPECT_FALSE(scene.board().isAnimating());
+}
+
+TEST(PawnMaze, TheShadowsAreTaughtAtTheirLevelUntilTheLessonHasBeenRead) {
+    MazeScene scene;
+    ASSERT_TRUE(scene.game.levels[2]->lesson);
+    const Tarnwick::ClipRefs::ClipRef& card = *scene.game.levels[2]->lesson;
+    scene.game.StartGame(0);
+    scene.Run(1);
+    EXPECT_TRUE(card.isHidden()) << "the first level has nothing new to teach";
+    scene.game.CloseGame();
+
+    scene.game.StartGame(2);
+    scene.Run(20);
+    EXPECT_FALSE(card.isHidden()) << "it waits for the child";
+    scene.game.Skip();
+    EXPECT_TRUE(card.isHidden()) << "a skip takes it away";
+
+    scene.game.StartGame(2);
+    scene.Run(1);
+    EXPECT_FALSE(card.isHidden()) << "it was not read, so it comes again";
+    scene.Queue({MoveDown});
+    scene.Run(1);
+    EXPECT_TRUE(card.isHidden()) << "the first move";
+    scene.game.CloseGame();
+
+    scene.game.StartGame(2);
+    scene.Run(1);
+    EXPECT_TRUE(card.isHidden()) << "once read, the level starts without it";
 }
 
 TEST(PawnMaze, ResettingAClosedGameLeavesItClosed) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/presentation/clips/clip_ref.h"
+#include "framework/presentation/clips/lesson.h"
 #include "game/boardgame/controls/game_control.h"
 #include "game/boardgame/controls/graph_game_control.h"
 #include "game/boardgame/controls/mouse_click_control.h"
@@ -39,6 +41,8 @@ void GOMinigame::StartGame() {
     if (!activeLevel) SetLevel(0);
     activeLevel->gameBoard->StartGame();
     PlayUnlessPlaying(restartLevelAudioEmitter);
+    if (activeLevel->lesson && !taught.contains(activeLevel.get()) && !lesson.running())
+        lesson = Start(Teach(activeLevel));
 }
 
 void GOMinigame::StartGame(int i) {
@@ -62,6 +66,16 @@ void GOMinigame::ResetGame() {
     if (gameOn) StartGame();
 }
 
+void GOMinigame::CloseGame() {
+    EndLesson();
+    MiniGame::CloseGame();
+}
+
+void GOMinigame::Skip() {
+    EndLesson();
+    MiniGame::Skip();
+}
+
 void GOMinigame::OnRestartClick() {
     if (activeLevel && activeLevel->gameBoard->isAnimating()) return Log::Info("Cancel Restart");
     MiniGame::OnRestartClick();
@@ -81,6 +95,25 @@ void GOMinigame::BindControls() {
 
 void GOMinigame::ResetDescriptors(int index) {
     levels.at(static_cast<std::size_t>(index))->gameBoard->ResetDescriptors();
+}
+
+Routine GOMinigame::Teach(Ref<LevelInfo> level) {
+    const Ref<GameBoard> board = level->gameBoard;
+    const BoardState& start = *board->board->state;
+    const auto moved = [this, board, game = start.gameId, step = start.step] {
+        const BoardState* now = board && board->board ? board->board->state.get() : nullptr;
+        return !gameOn || !now || now->gameId != game || now->step != step;
+    };
+    co_await Tarnwick::ClipRefs::PlayLesson(level->lesson, "lesson", "lesson_again", "lesson_out", moved);
+    if (level) taught.insert(level.get());
+}
+
+void GOMinigame::EndLesson() {
+    if (!lesson.running()) return;
+    lesson.Stop();
+    for (const auto& each : levels) {
+        if (each->lesson) each->lesson->Hide();
+    }
 }
 
 void GOMinigame::OnGameOver() {

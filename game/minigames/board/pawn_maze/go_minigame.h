@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "framework/core/mini_game.h"
 #include "game/boardgame/forward.h"
 
@@ -10,7 +12,9 @@ class MouseClickControl;
 
 namespace Vesk::MiniGames::GO {
 
-/// The pawn maze. It reports each level as it ends, and leaves it to the scene to choose the next.
+/// The pawn maze. It reports each level as it ends, and leaves it to the scene to choose the next. A level with a
+/// lesson shows it as it starts, until the boy's first move or a tap on the card, and again at each start until it has
+/// been read once.
 class GOMinigame : public Tarnwick::Components::MiniGame {
 public:
     static constexpr int kEscaped = 0;
@@ -35,6 +39,8 @@ public:
     void SetLevel(int i);
     /// A closed game stays closed.
     void ResetGame() override;
+    void CloseGame() override;
+    void Skip() override;
     void OnRestartClick() override;
     void RefreshControls() override;
     void ResetDescriptors(int index);
@@ -42,6 +48,12 @@ public:
 private:
     void BindControls();
     void OnGameOver();
+    Routine Teach(Ref<GraphGame::LevelInfo> level);
+    /// A lesson cut short by leaving the game is shown again on coming back.
+    void EndLesson();
+
+    RoutineHandle lesson;
+    std::set<const GraphGame::LevelInfo*> taught;
 };
 
 }  // namespace Vesk::MiniGames::GO
