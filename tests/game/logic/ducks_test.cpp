@@ -151,6 +151,51 @@ TEST_F(DuckGame, LeavingDuringTheLessonAndComingBackGivesAPlayableBoard) {
     EXPECT_THAT(outcomes, ElementsAre(0));
 }
 
+// A duck that can share with no one shakes its head; one beside a neighbour with room has its arrow bob.
+TEST_F(DuckGame, TheEnergyButtonShowsTheWaysToShareOrSaysNo) {
+    auto& father = scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Father");
+    ASSERT_TRUE(father.selected);
+    game.OnCustomClick(0);
+    EXPECT_TRUE(scene.Logged("Toy says no")) << "all full and side by side at home, none can share";
+
+    duckling.duck->gas = 50;
+    game.board->UpdateDuckActions();
+    father.UpdateActions();
+    const Node& down = scene.Get("DucksView/DucksGame/Ducks/Father/Actions/PassDown");
+    const Node& up = scene.Get("DucksView/DucksGame/Ducks/Father/Actions/PassUp");
+    game.OnCustomClick(0);
+    scene.Run(0.2);
+    EXPECT_GT(down.localScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(up.localScale().x, 1) << "there is no lane above";
+    scene.Run(1.2);
+    EXPECT_FLOAT_EQ(down.localScale().x, 1);
+}
+
+// The duckling brings the flag home with the big ducks still out: their homes call them, and only theirs.
+TEST_F(DuckGame, TheFlagHomeWithDucksOutCallsTheirHomes) {
+    scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Mother").DoAction(Select);
+    Settle();
+    scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Mother").DoAction(Forward);
+    Settle();
+    duckling.DoAction(Select);
+    Settle();
+    duckling.DoAction(Forward);
+    Settle();
+    const auto lit = [&](int lane) {
+        return scene.Get(fmt::format("DucksView/DucksGame/Ducks/Home{}", lane)).active();
+    };
+    EXPECT_FALSE(lit(2)) << "the flag is still out";
+
+    duckling.DoAction(Back);
+    Settle();
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(lit(2));
+    EXPECT_FALSE(lit(0) || lit(1));
+    EXPECT_TRUE(scene.Logged("Home2 says no"));
+    scene.Run(3.5);
+    EXPECT_FALSE(lit(2)) << "the call ends by itself";
+}
+
 TEST_F(DuckGame, InAccessibilityModeAPressLatchesThePassingOfGas) {
     scene.Find<DucksGamepadControls>().accessibilityMode = true;
     scene.TakePad();

@@ -22,6 +22,8 @@ public:
 
     Ref<DuckEnergyEffect> energyEffect;
     Ref<Camera> cam;
+    /// By lane: lit when the flag is home and the win still waits for that lane's duck.
+    std::vector<Ref<Node>> homes;
 
     std::vector<Ref<DuckRenderer>> ducks;  ///< by lane
     Ref<GoalFlagRenderer> goalFlag;
@@ -32,6 +34,10 @@ public:
     bool noAnimations() const;
     bool isActiveControls() const { return state == State::Idle && noAnimations(); }
     DuckRenderer* GetDuckRenderer(const Duck& duck) const;
+    DuckRenderer* selectedDuck() const;
+
+    /// The duck's home lights up, bobs and says no for a while: the race is not won while it is out.
+    void CallHome(const Duck& duck);
 
     void StartGame();
     void Restart() { StartGame(); }

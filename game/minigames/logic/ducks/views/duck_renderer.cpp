@@ -1,13 +1,18 @@
 #include "game/minigames/logic/ducks/views/duck_renderer.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "framework/core/utils/duration.h"
 #include "framework/input/controls_settings.h"
 #include "framework/presentation/clips/flimmer_clip_ref.h"
+#include "framework/presentation/effects/refusal.h"
 #include "game/minigames/logic/ducks/model/waypoint.h"
 #include "game/minigames/logic/ducks/views/duck_energy_effect.h"
 #include "game/minigames/logic/ducks/views/duck_input_button.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/scene/type.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/label.h"
 
 namespace Vesk::MiniGames::Ducks {
@@ -24,6 +29,9 @@ constexpr float kCountSeconds = 1;
 constexpr float kSparkSeconds = 0.2f;
 constexpr float kCheerSeconds = 1;
 constexpr float kCheerSecondsPerLane = 0.1f;
+constexpr float kBobSeconds = 1.2f;
+constexpr float kBobs = 3;
+constexpr float kBobGrowth = 0.35f;
 
 void PlayUnlessPlaying(SoundEmitter& emitter) {
     if (!emitter.isPlaying()) emitter.Play();
@@ -199,6 +207,20 @@ void DuckRenderer::UpdatePointerActions() {
 
 void DuckRenderer::HideActions() {
     for (const auto& button : actionButtons) button->Hide();
+}
+
+void DuckRenderer::ShowPasses() {
+    bool shares = false;
+    for (const auto& button : actionButtons) {
+        const ActionType action = button->actionType;
+        if ((action != ActionType::PassUp && action != ActionType::PassDown) || !duck->Offers(action)) continue;
+        shares = true;
+        Tween::Run(button->node(), kBobSeconds, [arrow = Ref(&button->node())](float t) {
+            const float bob = std::abs(std::sin(t * kBobs * std::numbers::pi_v<float>)) * (1 - t);
+            if (arrow) arrow->setLocalScale(Vec3(1 + kBobGrowth * bob));
+        }).With(Ease::Linear);
+    }
+    if (!shares) Tarnwick::AnimationEffects::AnswerNo(clipRef->node());
 }
 
 void DuckRenderer::Select() {

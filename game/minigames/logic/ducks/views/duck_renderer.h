@@ -92,6 +92,9 @@ public:
     bool CollidesWithRay(const Ray& ray) const { return ButtonAt(ray) != nullptr; }
     void UpdateActions();
     void HideActions();
+    /// Answers the energy button: the arrows by which the duck can share its gas now bob, or, where it can share with
+    /// neither neighbour, the duck shakes its head.
+    void ShowPasses();
 
     void Select();
     void Deselect();
