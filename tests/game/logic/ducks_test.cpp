@@ -192,8 +192,13 @@ TEST_F(DuckGame, TheFlagHomeWithDucksOutCallsTheirHomes) {
     EXPECT_TRUE(lit(2));
     EXPECT_FALSE(lit(0) || lit(1));
     EXPECT_TRUE(scene.Logged("Home2 says no"));
-    scene.Run(3.5);
-    EXPECT_FALSE(lit(2)) << "the call ends by itself";
+    scene.Run(5);
+    EXPECT_TRUE(lit(2)) << "the call waits to be seen";
+    scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Mother").DoAction(Select);
+    Settle();
+    EXPECT_TRUE(lit(2)) << "the child may pick the missing duck";
+    scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Mother").DoAction(Back);
+    EXPECT_FALSE(lit(2)) << "a duck sent on ends the call";
 }
 
 TEST_F(DuckGame, InAccessibilityModeAPressLatchesThePassingOfGas) {

@@ -76,18 +76,20 @@ void DuckBoardRenderer::CallHome(const Duck& duck) {
         const float height = std::abs(std::sin(t * kCallBobs * std::numbers::pi_v<float>));
         if (lit) lit->setLocalScale(Vec3(1 + kCallGrowth * height));
     };
-    Tween::Run(home, kCallSeconds, bob).With(Ease::Linear).Then([lit = Ref(&home)] {
-        if (lit) lit->SetActive(false);
-    });
+    Tween::Run(home, kCallSeconds, bob).With(Ease::Linear);
 }
 
-void DuckBoardRenderer::StartGame() {
+void DuckBoardRenderer::HideCalls() {
     for (const Ref<Node>& home : homes) {
         if (!home) continue;
         Tween::StopAll(*home);
         home->setLocalScale(Vec3(1));
         home->SetActive(false);
     }
+}
+
+void DuckBoardRenderer::StartGame() {
+    HideCalls();
     for (const auto& view : ducks) {
         view->Restart();
         view == ducks.front() ? view->Select() : view->Deselect();
@@ -98,6 +100,7 @@ void DuckBoardRenderer::StartGame() {
 
 void DuckBoardRenderer::OnDuckAction(Duck& duck, ActionType action) {
     if (state != State::Idle) return;
+    if (action != ActionType::Select && action != ActionType::TakeFlag && action != ActionType::CheckWin) HideCalls();
     if (action == ActionType::PassUp || action == ActionType::PassDown) {
         energyEffect->Energy(*GetDuckRenderer(duck), action == ActionType::PassUp);
     } else if (action == ActionType::Select) {

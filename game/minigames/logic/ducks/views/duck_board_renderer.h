@@ -36,7 +36,8 @@ public:
     DuckRenderer* GetDuckRenderer(const Duck& duck) const;
     DuckRenderer* selectedDuck() const;
 
-    /// The duck's home lights up, bobs and says no for a while: the race is not won while it is out.
+    /// The duck's home lights up, bobs and says no: the race is not won while it is out. It stays lit until a duck is
+    /// sent on, or the game starts again.
     void CallHome(const Duck& duck);
 
     void StartGame();
@@ -52,6 +53,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+
+private:
+    void HideCalls();
 };
 
 }  // namespace Vesk::MiniGames::Ducks
