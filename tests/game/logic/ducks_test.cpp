@@ -151,12 +151,19 @@ TEST_F(DuckGame, LeavingDuringTheLessonAndComingBackGivesAPlayableBoard) {
     EXPECT_THAT(outcomes, ElementsAre(0));
 }
 
-// A duck that can share with no one shakes its head; one beside a neighbour with room has its arrow bob.
-TEST_F(DuckGame, TheEnergyButtonShowsTheWaysToShareOrSaysNo) {
+// Where the selected duck can share, its arrow bobs. Where it cannot, the no-sign shows why: over the number of the
+// full duck beside it, or over the duck itself when it is empty.
+TEST_F(DuckGame, TheEnergyButtonShowsTheWaysToShareOrWhyNot) {
     auto& father = scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Father");
     ASSERT_TRUE(father.selected);
     game.OnCustomClick(0);
-    EXPECT_TRUE(scene.Logged("Toy says no")) << "all full and side by side at home, none can share";
+    EXPECT_TRUE(scene.Logged("Gas says no")) << "the duckling beside it is full";
+    EXPECT_FALSE(scene.Logged("Toy says no"));
+
+    father.duck->gas = 0;
+    game.OnCustomClick(0);
+    EXPECT_TRUE(scene.Logged("Toy says no")) << "it has nothing to give";
+    father.duck->gas = 150;
 
     duckling.duck->gas = 50;
     game.board->UpdateDuckActions();

@@ -9,7 +9,6 @@
 #include "game/minigames/logic/ducks/model/duck_board.h"
 #include "game/minigames/logic/ducks/model/waypoint.h"
 #include "game/minigames/logic/ducks/views/duck_board_renderer.h"
-#include "game/minigames/logic/ducks/views/duck_renderer.h"
 #include "game/minigames/logic/ducks/views/energy_overlay.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/render/sprite.h"
@@ -97,7 +96,7 @@ void DuckMinigame::CallTheMissing(const Duck& arrived) {
 
 void DuckMinigame::OnCustomClick(int index) {
     if (index != 0 || !gameOn || Tarnwick::Controls::ControlsSettings::isGamePadKeyboard()) return;
-    if (DuckRenderer* view = boardRenderer->selectedDuck()) view->ShowPasses();
+    boardRenderer->ShowPasses();
 }
 
 void DuckMinigame::OnInfoClick() {

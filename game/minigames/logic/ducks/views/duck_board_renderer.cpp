@@ -6,7 +6,9 @@
 
 #include "framework/input/controls_settings.h"
 #include "framework/input/mini_game_pointer.h"
+#include "framework/presentation/clips/flimmer_clip_ref.h"
 #include "framework/presentation/effects/refusal.h"
+#include "game/minigames/logic/ducks/model/duck_board.h"
 #include "game/minigames/logic/ducks/model/waypoint.h"
 #include "game/minigames/logic/ducks/views/duck_energy_effect.h"
 #include "game/minigames/logic/ducks/views/duck_renderer.h"
@@ -14,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/type.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/label.h"
 
 namespace Vesk::MiniGames::Ducks {
 
@@ -64,6 +67,21 @@ DuckRenderer* DuckBoardRenderer::GetDuckRenderer(const Duck& duck) const {
 DuckRenderer* DuckBoardRenderer::selectedDuck() const {
     const auto found = std::ranges::find_if(ducks, [](const auto& view) { return view->selected; });
     return found == ducks.end() ? nullptr : found->get();
+}
+
+void DuckBoardRenderer::ShowPasses() {
+    DuckRenderer* view = selectedDuck();
+    if (!view || view->ShowPasses()) return;
+    const Waypoint& at = view->duck->waypoint();
+    bool full = false;
+    for (const auto& other : ducks) {
+        const Waypoint& there = other->duck->waypoint();
+        const bool beside = std::abs(there.y() - at.y()) == 1 && there.x() == at.x();
+        if (!beside || other->duck->gas < DuckBoard::kFullTank || view->duck->gas <= 0) continue;
+        full = true;
+        Tarnwick::AnimationEffects::AnswerNo(other->gasLabel->node(), cam.get());
+    }
+    if (!full) Tarnwick::AnimationEffects::AnswerNo(view->clipRef->node(), cam.get());
 }
 
 void DuckBoardRenderer::CallHome(const Duck& duck) {

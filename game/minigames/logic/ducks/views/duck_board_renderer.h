@@ -36,6 +36,11 @@ public:
     DuckRenderer* GetDuckRenderer(const Duck& duck) const;
     DuckRenderer* selectedDuck() const;
 
+    /// Answers the energy button. The selected duck's arrows bob where it can share; where it cannot, a neighbour
+    /// beside it whose tank is full says no over its number, or else the duck itself, empty or with no one beside it,
+    /// does.
+    void ShowPasses();
+
     /// The duck's home lights up, bobs and says no: the race is not won while it is out. It stays lit until a duck is
     /// sent on, or the game starts again.
     void CallHome(const Duck& duck);

@@ -6,7 +6,6 @@
 #include "framework/core/utils/duration.h"
 #include "framework/input/controls_settings.h"
 #include "framework/presentation/clips/flimmer_clip_ref.h"
-#include "framework/presentation/effects/refusal.h"
 #include "game/minigames/logic/ducks/model/waypoint.h"
 #include "game/minigames/logic/ducks/views/duck_energy_effect.h"
 #include "game/minigames/logic/ducks/views/duck_input_button.h"
@@ -209,7 +208,7 @@ void DuckRenderer::HideActions() {
     for (const auto& button : actionButtons) button->Hide();
 }
 
-void DuckRenderer::ShowPasses() {
+bool DuckRenderer::ShowPasses() {
     bool shares = false;
     for (const auto& button : actionButtons) {
         const ActionType action = button->actionType;
@@ -220,7 +219,7 @@ void DuckRenderer::ShowPasses() {
             if (arrow) arrow->setLocalScale(Vec3(1 + kBobGrowth * bob));
         }).With(Ease::Linear);
     }
-    if (!shares) Tarnwick::AnimationEffects::AnswerNo(clipRef->node());
+    return shares;
 }
 
 void DuckRenderer::Select() {

@@ -92,9 +92,8 @@ public:
     bool CollidesWithRay(const Ray& ray) const { return ButtonAt(ray) != nullptr; }
     void UpdateActions();
     void HideActions();
-    /// Answers the energy button: the arrows by which the duck can share its gas now bob, or, where it can share with
-    /// neither neighbour, the duck shakes its head.
-    void ShowPasses();
+    /// The arrows by which the duck can share its gas now bob; false when it can share with neither neighbour.
+    bool ShowPasses();
 
     void Select();
     void Deselect();
