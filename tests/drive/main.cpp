@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/render/screen.h"
+#include "tests/drive/core/answers.h"
 #include "tests/drive/core/cover.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/lessons.h"
@@ -90,6 +91,7 @@ int Run(int argc, char** argv) {
     Driver driver(options, ParseDevice(input));
     if (everyPicture) driver.afterFrame.Add([] { Screen::Capture(); });
     const LessonWatch lessons(driver);
+    const AnswerWatch answers(driver);
     std::optional<CoverWatch> watch;
     if (cover) watch.emplace(driver, coverShots);
     std::optional<RestoreWatch> restoreWatch;

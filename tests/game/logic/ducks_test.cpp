@@ -151,6 +151,63 @@ TEST_F(DuckGame, LeavingDuringTheLessonAndComingBackGivesAPlayableBoard) {
     EXPECT_THAT(outcomes, ElementsAre(0));
 }
 
+// Where the selected duck can share, its arrow bobs. Where it cannot, the no-sign shows why: over the number of the
+// full duck beside it, or over the duck itself when it is empty.
+TEST_F(DuckGame, TheEnergyButtonShowsTheWaysToShareOrWhyNot) {
+    auto& father = scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Father");
+    ASSERT_TRUE(father.selected);
+    game.OnCustomClick(0);
+    EXPECT_TRUE(scene.Logged("Gas says no")) << "the duckling beside it is full";
+    EXPECT_FALSE(scene.Logged("Toy says no"));
+
+    father.duck->gas = 0;
+    game.OnCustomClick(0);
+    EXPECT_TRUE(scene.Logged("Toy says no")) << "it has nothing to give";
+    father.duck->gas = 150;
+
+    duckling.duck->gas = 50;
+    game.board->UpdateDuckActions();
+    father.UpdateActions();
+    const Node& down = scene.Get("DucksView/DucksGame/Ducks/Father/Actions/PassDown");
+    const Node& up = scene.Get("DucksView/DucksGame/Ducks/Father/Actions/PassUp");
+    game.OnCustomClick(0);
+    scene.Run(0.2);
+    EXPECT_GT(down.localScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(up.localScale().x, 1) << "there is no lane above";
+    scene.Run(1.2);
+    EXPECT_FLOAT_EQ(down.localScale().x, 1);
+}
+
+// The duckling brings the flag home with the big ducks still out: their homes call them, and only theirs.
+TEST_F(DuckGame, TheFlagHomeWithDucksOutCallsTheirHomes) {
+    scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Mother").DoAction(Select);
+    Settle();
+    scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Mother").DoAction(Forward);
+    Settle();
+    duckling.DoAction(Select);
+    Settle();
+    duckling.DoAction(Forward);
+    Settle();
+    const auto lit = [&](int lane) {
+        return scene.Get(fmt::format("DucksView/DucksGame/Ducks/Home{}", lane)).active();
+    };
+    EXPECT_FALSE(lit(2)) << "the flag is still out";
+
+    duckling.DoAction(Back);
+    Settle();
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(lit(2));
+    EXPECT_FALSE(lit(0) || lit(1));
+    EXPECT_TRUE(scene.Logged("Home2 says no"));
+    scene.Run(5);
+    EXPECT_TRUE(lit(2)) << "the call waits to be seen";
+    scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Mother").DoAction(Select);
+    Settle();
+    EXPECT_TRUE(lit(2)) << "the child may pick the missing duck";
+    scene.Find<DuckRenderer>("DucksView/DucksGame/Ducks/Mother").DoAction(Back);
+    EXPECT_FALSE(lit(2)) << "a duck sent on ends the call";
+}
+
 TEST_F(DuckGame, InAccessibilityModeAPressLatchesThePassingOfGas) {
     scene.Find<DucksGamepadControls>().accessibilityMode = true;
     scene.TakePad();

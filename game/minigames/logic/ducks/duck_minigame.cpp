@@ -1,11 +1,13 @@
 #include "game/minigames/logic/ducks/duck_minigame.h"
 
+#include "framework/input/controls_settings.h"
 #include "framework/presentation/clips/flimmer_clip_ref.h"
 #include "framework/presentation/clips/lesson.h"
 #include "framework/ui/hud/buttons/custom_hud_button.h"
 #include "framework/ui/hud/hud.h"
 #include "framework/ui/play_state.h"
 #include "game/minigames/logic/ducks/model/duck_board.h"
+#include "game/minigames/logic/ducks/model/waypoint.h"
 #include "game/minigames/logic/ducks/views/duck_board_renderer.h"
 #include "game/minigames/logic/ducks/views/energy_overlay.h"
 #include "platform/audio/sound_emitter.h"
@@ -77,9 +79,24 @@ void DuckMinigame::OnDuckAction(Duck& duck, ActionType action) {
     if (!inTutorial) {
         if (action != ActionType::TakeFlag && action != ActionType::CheckWin) ++ducksSent;
         board->DoDuckAction(duck, action);
+        if (action == ActionType::CheckWin) CallTheMissing(duck);
     } else if (action == ActionType::TakeFlag || action == ActionType::CheckWin) {
         heldArrivals.push_back({&duck, action});
     }
+}
+
+void DuckMinigame::CallTheMissing(const Duck& arrived) {
+    if (board->state != DuckBoard::State::Idle || !board->goalFlag->taken || arrived.waypoint().x() != 0) return;
+    const auto home = [](const Ref<Duck>& duck) { return duck->waypoint().x() == 0; };
+    if (!std::ranges::any_of(board->ducks, [&](const Ref<Duck>& duck) { return duck->goalFlag && home(duck); })) return;
+    for (const Ref<Duck>& duck : board->ducks) {
+        if (!home(duck)) boardRenderer->CallHome(*duck);
+    }
+}
+
+void DuckMinigame::OnCustomClick(int index) {
+    if (index != 0 || !gameOn || Tarnwick::Controls::ControlsSettings::isGamePadKeyboard()) return;
+    boardRenderer->ShowPasses();
 }
 
 void DuckMinigame::OnInfoClick() {

@@ -47,6 +47,9 @@ public:
     void ResetGame() override;
     void CloseGame() override;
     void OnInfoClick() override;
+    /// The energy button, pressed by a finger or the mouse, shows the selected duck's ways to share; the pad holds it
+    /// to share by the stick instead.
+    void OnCustomClick(int index) override;
 
 protected:
     void OnFrame() override;
@@ -60,6 +63,8 @@ private:
     void SetUpBoard();
     void OnDuckAction(Duck& duck, ActionType action);
     void OnWin() { onGameOver(0); }
+    /// Once the flag is home, a duck that comes home while others are still out has their homes call them.
+    void CallTheMissing(const Duck& arrived);
     void PlayTutorial();
     Routine ShowTutorialDo();
     /// A lesson cut short, as by leaving the game, leaves the board as the lesson's end would.

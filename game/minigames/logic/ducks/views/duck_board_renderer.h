@@ -22,6 +22,8 @@ public:
 
     Ref<DuckEnergyEffect> energyEffect;
     Ref<Camera> cam;
+    /// By lane: lit when the flag is home and the win still waits for that lane's duck.
+    std::vector<Ref<Node>> homes;
 
     std::vector<Ref<DuckRenderer>> ducks;  ///< by lane
     Ref<GoalFlagRenderer> goalFlag;
@@ -32,6 +34,16 @@ public:
     bool noAnimations() const;
     bool isActiveControls() const { return state == State::Idle && noAnimations(); }
     DuckRenderer* GetDuckRenderer(const Duck& duck) const;
+    DuckRenderer* selectedDuck() const;
+
+    /// Answers the energy button. The selected duck's arrows bob where it can share; where it cannot, a neighbour
+    /// beside it whose tank is full says no over its number, or else the duck itself, empty or with no one beside it,
+    /// does.
+    void ShowPasses();
+
+    /// The duck's home lights up, bobs and says no: the race is not won while it is out. It stays lit until a duck is
+    /// sent on, or the game starts again.
+    void CallHome(const Duck& duck);
 
     void StartGame();
     void Restart() { StartGame(); }
@@ -46,6 +58,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+
+private:
+    void HideCalls();
 };
 
 }  // namespace Vesk::MiniGames::Ducks

@@ -1,5 +1,8 @@
 #include "game/minigames/logic/ducks/views/duck_renderer.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "framework/core/utils/duration.h"
 #include "framework/input/controls_settings.h"
 #include "framework/presentation/clips/flimmer_clip_ref.h"
@@ -8,6 +11,7 @@
 #include "game/minigames/logic/ducks/views/duck_input_button.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/scene/type.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/label.h"
 
 namespace Vesk::MiniGames::Ducks {
@@ -24,6 +28,9 @@ constexpr float kCountSeconds = 1;
 constexpr float kSparkSeconds = 0.2f;
 constexpr float kCheerSeconds = 1;
 constexpr float kCheerSecondsPerLane = 0.1f;
+constexpr float kBobSeconds = 1.2f;
+constexpr float kBobs = 3;
+constexpr float kBobGrowth = 0.35f;
 
 void PlayUnlessPlaying(SoundEmitter& emitter) {
     if (!emitter.isPlaying()) emitter.Play();
@@ -199,6 +206,20 @@ void DuckRenderer::UpdatePointerActions() {
 
 void DuckRenderer::HideActions() {
     for (const auto& button : actionButtons) button->Hide();
+}
+
+bool DuckRenderer::ShowPasses() {
+    bool shares = false;
+    for (const auto& button : actionButtons) {
+        const ActionType action = button->actionType;
+        if ((action != ActionType::PassUp && action != ActionType::PassDown) || !duck->Offers(action)) continue;
+        shares = true;
+        Tween::Run(button->node(), kBobSeconds, [arrow = Ref(&button->node())](float t) {
+            const float bob = std::abs(std::sin(t * kBobs * std::numbers::pi_v<float>)) * (1 - t);
+            if (arrow) arrow->setLocalScale(Vec3(1 + kBobGrowth * bob));
+        }).With(Ease::Linear);
+    }
+    return shares;
 }
 
 void DuckRenderer::Select() {

@@ -92,6 +92,8 @@ public:
     bool CollidesWithRay(const Ray& ray) const { return ButtonAt(ray) != nullptr; }
     void UpdateActions();
     void HideActions();
+    /// The arrows by which the duck can share its gas now bob; false when it can share with neither neighbour.
+    bool ShowPasses();
 
     void Select();
     void Deselect();
