@@ -41,6 +41,11 @@ ActionCommand RotationMouseControl::getCursorCommand() const {
     return hover ? ActionCommand::USE : ActionCommand::NONE;
 }
 
+void RotationMouseControl::EnableControls() {
+    const bool heldFromBefore = MiniGamePointer::MouseIsDown() && !MiniGamePointer::MouseIsClickDown();
+    state = heldFromBefore ? State::ToIdle : State::Idle;
+}
+
 void RotationMouseControl::OnFrame() {
     hover = false;
     if (stepping) return;

@@ -20,6 +20,9 @@ public:
     Tarnwick::Controls::ActionCommand getCursorCommand() const override;
     const std::string& name() const override { return Component::name(); }
     int cursorPriority() const override { return 0; }
+    /// A press held from before must end first; one that begins as the controls come on, such as the tap that takes
+    /// the game from the pad to the finger, takes the plate under it.
+    void EnableControls() override;
 
 protected:
     void OnFrame() override;
