@@ -118,6 +118,15 @@ TEST_F(Meadow, ATapOnAHotspotThatACutSceneHidesIsPlayedAfterIt) {
     EXPECT_TRUE(RunUntil([&] { return On("Rattled"); }, 3));
 }
 
+TEST_F(Meadow, ATapDuringACutSceneWhereTheNextShotPutsAButtonPressesIt) {
+    timeline().Run("bells");
+    ASSERT_TRUE(Reaches("CutScene"));
+    Tap("Bell");
+    EXPECT_TRUE(machine().pendingClick());
+    ASSERT_TRUE(Reaches("Meadow"));
+    EXPECT_TRUE(RunUntil([&] { return On("Rung"); }, 3));
+}
+
 TEST_F(Meadow, APopupOrIgnoringSilencesTheScene) {
     InputLayerManager::S()->AddLayer(InputLayer::HintsPopup);
     Tap("Tree");
