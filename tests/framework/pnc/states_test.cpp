@@ -208,6 +208,16 @@ TEST_F(Meadow, AFingerTakesOverFromThePadInMidLevel) {
     TakeKey();
 }
 
+TEST_F(Meadow, AFingersFirstTapAfterThePadIsAnsweredAlsoOnWhatThePadDidLast) {
+    TakeUpThePad();
+    Press(Key::Space);  // the key from the tree
+    ASSERT_TRUE(Reaches("CutScene"));
+    ASSERT_TRUE(Reaches("Meadow"));
+    flag("KeyTaken").SetOff();
+    Tap("Tree");
+    ASSERT_TRUE(Reaches("CutScene")) << "the tap that brings the finger climbs the tree again";
+}
+
 TEST_F(Meadow, AGamesOutcomePicksTheAnswer) {
     auto& game = Find<MiniGame>();
     const std::vector<std::pair<int, std::string>> cases{
