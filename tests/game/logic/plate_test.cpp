@@ -134,6 +134,15 @@ TEST(RotationMouseControl, ATapTurnsThePlateUnderItOneStepAndTakesAlongWhatItDri
         EXPECT_EQ(a.SnapperInt(a.GetSnapper()), wanted) << "a step the way of the clock";
         EXPECT_EQ(b.SnapperInt(b.GetSnapper()), 4 - wanted) << "the driven plate the other way";
     }
+    // Two quick taps for two steps: the second comes while the first step still turns.
+    for (int tap = 0; tap < 2; ++tap) {
+        scene.SetFinger(onThePlate, true);
+        scene.Run(0.05);
+        scene.SetFinger(onThePlate, false);
+        scene.Run(0.05);
+    }
+    scene.Run(1);
+    EXPECT_EQ(a.SnapperInt(a.GetSnapper()), 0) << "two steps more, round to the start";
 }
 
 TEST(RotationMouseControl, TheTapThatTakesTheGameFromThePadToTheFingerTurnsThePlate) {

@@ -30,13 +30,18 @@ protected:
     void OnDisable() override;
 
 private:
+    Plate* PlateAt(Vec3 pointer) const;
     void UpdateIdle(Vec3 pointer, bool held);
     void UpdateDrag(Vec3 pointer, bool held);
+    /// A tap made while a step turns is kept for the step after it.
+    void NoteATapWhileStepping(Vec3 pointer, bool held);
     Routine TurnAStep(Ref<Plate> plate);
 
     bool hover = false;
     bool stepping = false;
-    bool moved = false;  ///< since the press, farther than a tap goes
+    bool moved = false;   ///< since the press, farther than a tap goes
+    Ref<Plate> tapping;   ///< pressed while a step turns
+    Ref<Plate> nextStep;  ///< tapped while a step turns
     Vec3 pressedAt{0};
     double pressTime = 0;
 };
