@@ -156,6 +156,13 @@ void StateMachine::AfterLoad() {
 }
 
 void StateMachine::RefreshStateOnControllerChange(Settings::InputScheme) {
+    // The press that brings another device, as a finger's first tap after the pad, is no second tap of one made
+    // before, and the state that is entered anew for the device must not lose it.
+    lastInteraction = nullptr;
+    const Vec2 pressed(Controls::MiniGamePointer::mousePosition());
+    if (Controls::MiniGamePointer::MouseIsClickDown() && OnStage(pressed)) {
+        pressThatBroughtPointer = PressThatBroughtPointer{pressed, activeState_};
+    }
     // Entering a game's state again would restart the game, so only what it offers follows the new device.
     auto* game = dynamic_cast<TimelineStateGame*>(activeState());
     if (!game) return RefreshState();
@@ -276,6 +283,7 @@ void StateMachine::OnFrame() {
     if (!Controls::ControlsSettings::isTouchMouse()) return;
     const Vec3 point = Pointer::mousePosition();
     const auto onNothing = [&point] { return UiEvents::Get().TopAt(Vec2(point)) == nullptr; };
+    if (Pointer::MouseIsClickUp() && pressThatBroughtPointer) KeepThePressThatBroughtThePointer(point);
     if (Pointer::MouseIsClickDown()) {
         const double now = Time::unscaledNow();
         const bool quick = now - std::exchange(lastPress, now) <= kDrummingSeconds;
@@ -290,6 +298,26 @@ void StateMachine::OnFrame() {
     Log::Info("Tap at {} while the state {} is busy", VectorText(point), state.name());
     if (ClicksEmitter* emitter = clicks()) emitter->Bad(point);
     Keep(PendingClick{point, Time::Moment::Now(), true, lastInteraction});
+}
+
+/// A tap that took the game to the pointer ends while the state is still being entered for it, when its hotspot has
+/// been switched off and on again under the finger. It is kept for the state, unless the state has answered it.
+void StateMachine::KeepThePressThatBroughtThePointer(Vec3 point) {
+    constexpr float kTapReach = 0.05f;  // of the screen's height
+    const auto [from, refreshed] = *std::exchange(pressThatBroughtPointer, std::nullopt);
+    if (!activeState_ || activeState_ != refreshed || ignore) return;
+    const TimelineState& state = *activeState_;
+    const bool entering = state.inInit && !state.activeInteraction && !state.activeControllableInteraction;
+    const bool tap = glm::distance(from, Vec2(point)) <= kTapReach * static_cast<float>(Screen::height());
+    if (!entering || !tap || !OnStage(Vec2(point)) || pendingClick_ || state.blockAllInteractions) return;
+    Log::Info("Tap at {} that brought the pointer, kept for {}", VectorText(point), state.name());
+    Keep(PendingClick{point, Time::Moment::Now()});
+}
+
+bool StateMachine::OnStage(Vec2 point) const {
+    const Node* top = UiEvents::Get().TopAt(point);
+    const Hotspot* hotspot = top ? top->FindAbove<Hotspot>() : nullptr;
+    return !top || (hotspot && std::ranges::count(hotSpots, hotspot) > 0);
 }
 
 void StateMachine::Keep(PendingClick click) {

@@ -121,6 +121,9 @@ protected:
 private:
     /// Keeps a tap for when the state is free, with the point of the stage under it.
     void Keep(PendingClick click);
+    void KeepThePressThatBroughtThePointer(Vec3 point);
+    /// Nothing, or one of this machine's hotspots, is the topmost target at the point.
+    bool OnStage(Vec2 point) const;
 
     Routine SetUp();
     Routine Thinking(Ref<Node> thought, Vec3 above);
@@ -135,6 +138,13 @@ private:
     bool pressOnNothing = false;
     double lastPress = -1e9;
     Vec2 lastPressAt{0};
+    /// Where the press began that took the game from the pad to the pointer, on the stage, while it lasts; with the
+    /// state that was entered again for it.
+    struct PressThatBroughtPointer {
+        Vec2 at;
+        Ref<TimelineState> state;
+    };
+    std::optional<PressThatBroughtPointer> pressThatBroughtPointer;
 };
 
 }  // namespace Tarnwick::PnC::States

@@ -15,6 +15,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/events/ui_events.h"
+#include "platform/ui/widgets/button.h"
 
 namespace Tarnwick::PnC::States {
 namespace {
@@ -35,6 +36,13 @@ Hotspot* FirstHit(const std::vector<Ref<Hotspot>>& hotspots, const std::vector<U
         if (hotspot && std::ranges::find(hits, &hotspot->node(), &UiHit::node) != hits.end()) return hotspot;
     }
     return nullptr;
+}
+
+/// The button of the stage, as the camera shows it, that is topmost at the point and would take a press now, or null.
+Node* ButtonAt(const std::vector<UiHit>& hits, const Camera* camera) {
+    if (hits.empty() || !hits.front().node || hits.front().camera.get() != camera) return nullptr;
+    const auto* button = hits.front().node->FindAbove<Button>();
+    return button && button->isUsable() ? &button->node() : nullptr;
 }
 
 ActionCommand CursorFor(const InteractionItem& item, const Hotspot& hotspot) {
@@ -149,6 +157,12 @@ void TimelineState::DoPendingClicks() {
     if (item) {
         if (auto* clicks = StateMachine::clicks()) clicks->Good(point);
         DoInteraction(item);
+    } else if (Node* button = fresh ? ButtonAt(hits, cam()) : nullptr) {
+        // A button that the scene has put there since, such as one of the things to tap in a shot the camera has
+        // just come to, takes the tap as if it had been pressed there.
+        if (auto* clicks = StateMachine::clicks()) clicks->Good(point);
+        UiHandler::Send(button, UiEventKind::Click,
+                        PointerEvent{.position = Vec2(point), .pressPosition = Vec2(point)});
     } else if (Hotspot* ground = FirstHit(freewalkHotspots, hits); ground && freewalkControllable) {
         OnHotspotClick(*ground);  // a walk is never too old
     }

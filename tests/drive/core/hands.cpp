@@ -56,8 +56,9 @@ void Hands::Wake() {
         if (!LastUsed(ControllerType::Joystick)) PressButton(PadButton::RightStick);
     } else if (device_ == Device::Keyboard) {
         if (!LastUsed(ControllerType::Keyboard)) PressKey(Key::LeftShift);
-    } else if (!LastUsed(ControllerType::Mouse)) {
-        // A finger cannot land without meaning something, and a mouse selects the same scheme.
+    } else if (device_ == Device::Mouse && !LastUsed(ControllerType::Mouse)) {
+        // A finger cannot come near the screen without landing on it, so its first press is also the one that takes
+        // the game from the pad to touch, as on a real screen; a mouse is moved before it clicks.
         constexpr float kNudge = 10;
         for (const float offset : {kNudge, 0.f}) {
             SimulatedInput::MoveMouse(pointer + offset);

@@ -30,7 +30,8 @@ public:
     int presses() const { return presses_; }
     bool usePointer() const { return device_ == Device::Touch || device_ == Device::Mouse; }
     void SwitchTo(Device device);
-    /// Makes the game follow the device, with a movement that means nothing else, unless it already does.
+    /// Makes the game follow the device, with a movement that means nothing else, unless it already does. A finger
+    /// has no such movement: the game follows it from its first press.
     void Wake();
     void Unplug();
     /// Lets go of the devices without a frame, before the engine ends.

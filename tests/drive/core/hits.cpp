@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "framework/input/controls_settings.h"
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/presentation/effects/thought.h"
 #include "framework/scene/areas/hotspot.h"
@@ -212,6 +213,11 @@ bool IsLingeringThought(const Node& node) {
     return thought && thought->lingering();
 }
 
+/// A mark of pad play that the press of a finger or the mouse, which takes the game to the pointer, puts away.
+bool GoesForThePointer(const Node& node) {
+    return Controls::ControlsSettings::isGamePadKeyboard() && IsPadMark(node);
+}
+
 /// A picture of something else that is drawn opaque over the point after `meant`: over its uppermost picture there, or
 /// for a control, which is not drawn, by a camera that draws after the control's `camera`.
 const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, const Camera* camera = nullptr) {
@@ -226,7 +232,8 @@ const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, cons
     for (auto above = drawn.rbegin(); above != below; ++above) {
         const Node& node = above->renderer->node();
         const bool isCarried = carried && node.IsBelow(*carried);
-        if (!isMeant(*above) && !isCarried && !IsLingeringThought(node) && Paints(*above, point, true)) return &node;
+        if (isMeant(*above) || isCarried || IsLingeringThought(node) || GoesForThePointer(node)) continue;
+        if (Paints(*above, point, true)) return &node;
     }
     return nullptr;
 }

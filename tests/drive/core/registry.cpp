@@ -1,5 +1,6 @@
 #include "tests/drive/core/registry.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Drive {
@@ -40,6 +41,7 @@ struct Registry {
     Table<Condition> conditions;
     std::vector<BusyCheck> busyChecks;
     std::multimap<int, Steering> steerings;
+    std::vector<PadMark> padMarks;
 };
 
 Registry& TheRegistry() {
@@ -65,6 +67,15 @@ bool AddBusyCheck(BusyCheck check) {
 bool AddSteering(int order, Steering steering) {
     TheRegistry().steerings.emplace(order, steering);
     return true;
+}
+
+bool AddPadMark(PadMark mark) {
+    TheRegistry().padMarks.push_back(mark);
+    return true;
+}
+
+bool IsPadMark(const Node& picture) {
+    return std::ranges::any_of(TheRegistry().padMarks, [&picture](const PadMark mark) { return mark(picture); });
 }
 
 void RunCommand(Driver& driver, Words& words) {

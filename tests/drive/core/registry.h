@@ -28,12 +28,17 @@ using BusyCheck = std::string (*)();
 /// in this frame.
 using Steering = std::optional<std::string> (*)(Driver& driver, Node& target);
 
+/// Whether a picture is one that the game draws only for pad play, such as the arrows of a board's moves. It goes as
+/// soon as a finger or the mouse takes over, so it hides nothing from the press that does.
+using PadMark = bool (*)(const Node& picture);
+
 // A usage starts with the name, as in "wait SECS".
 bool AddCommand(std::string_view usage, Command command);
 bool AddCondition(std::string_view usage, Condition condition);
 bool AddBusyCheck(BusyCheck check);
 /// Lower orders are tried first.
 bool AddSteering(int order, Steering steering);
+bool AddPadMark(PadMark mark);
 
 void RunCommand(Driver& driver, Words& words);
 /// Reads "[not] NAME ...", to the end of the words.
@@ -41,6 +46,7 @@ Test ReadCondition(Driver& driver, Words& words);
 /// The first reason that any check gives.
 std::string BusyReason();
 std::vector<Steering> Steerings();
+bool IsPadMark(const Node& picture);
 /// Every usage, for the help text.
 std::string DescribeCommands();
 
@@ -51,3 +57,4 @@ std::string DescribeCommands();
 #define DRIVE_CONDITION(usage, function) DRIVE_REGISTER(AddCondition(usage, function))
 #define DRIVE_BUSY_CHECK(function) DRIVE_REGISTER(AddBusyCheck(function))
 #define DRIVE_STEERING(order, function) DRIVE_REGISTER(AddSteering(order, function))
+#define DRIVE_PAD_MARK(function) DRIVE_REGISTER(AddPadMark(function))

@@ -118,6 +118,15 @@ TEST_F(Meadow, ATapOnAHotspotThatACutSceneHidesIsPlayedAfterIt) {
     EXPECT_TRUE(RunUntil([&] { return On("Rattled"); }, 3));
 }
 
+TEST_F(Meadow, ATapDuringACutSceneWhereTheNextShotPutsAButtonPressesIt) {
+    timeline().Run("bells");
+    ASSERT_TRUE(Reaches("CutScene"));
+    Tap("Bell");
+    EXPECT_TRUE(machine().pendingClick());
+    ASSERT_TRUE(Reaches("Meadow"));
+    EXPECT_TRUE(RunUntil([&] { return On("Rung"); }, 3));
+}
+
 TEST_F(Meadow, APopupOrIgnoringSilencesTheScene) {
     InputLayerManager::S()->AddLayer(InputLayer::HintsPopup);
     Tap("Tree");
@@ -197,6 +206,16 @@ TEST_F(Meadow, AFingerTakesOverFromThePadInMidLevel) {
     ASSERT_TRUE(Reaches("Meadow"));
     EXPECT_EQ(machine().selectedInteraction(), nullptr);
     TakeKey();
+}
+
+TEST_F(Meadow, AFingersFirstTapAfterThePadIsAnsweredAlsoOnWhatThePadDidLast) {
+    TakeUpThePad();
+    Press(Key::Space);  // the key from the tree
+    ASSERT_TRUE(Reaches("CutScene"));
+    ASSERT_TRUE(Reaches("Meadow"));
+    flag("KeyTaken").SetOff();
+    Tap("Tree");
+    ASSERT_TRUE(Reaches("CutScene")) << "the tap that brings the finger climbs the tree again";
 }
 
 TEST_F(Meadow, AGamesOutcomePicksTheAnswer) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/input/controls_settings.h"
 #include "game/minigames/logic/dial_lock/spin_button_minigame.h"
 #include "game/minigames/logic/plate_lock/lock_game.h"
 #include "game/minigames/logic/plate_lock/plate_controls.h"
@@ -133,6 +134,42 @@ TEST(RotationMouseControl, ATapTurnsThePlateUnderItOneStepAndTakesAlongWhatItDri
         EXPECT_EQ(a.SnapperInt(a.GetSnapper()), wanted) << "a step the way of the clock";
         EXPECT_EQ(b.SnapperInt(b.GetSnapper()), 4 - wanted) << "the driven plate the other way";
     }
+    // Two quick taps for two steps: the second comes while the first step still turns.
+    for (int tap = 0; tap < 2; ++tap) {
+        scene.SetFinger(onThePlate, true);
+        scene.Run(0.05);
+        scene.SetFinger(onThePlate, false);
+        scene.Run(0.05);
+    }
+    scene.Run(1);
+    EXPECT_EQ(a.SnapperInt(a.GetSnapper()), 0) << "two steps more, round to the start";
+}
+
+TEST(RotationMouseControl, TheTapThatTakesTheGameFromThePadToTheFingerTurnsThePlate) {
+    Tarnwick::Controls::InputScene scene(R"(
+- {name: Eye, at: [0, 0, -100], Camera: {}}
+- {each: {n: 0..3}, name: Snap$n, at: [$(sin(n * 90) * 200), $(cos(n * 90) * 200)]}
+- name: Axle
+  CircleCollider2D: {radius: 250}
+  children: [{name: A, rotation: [-90, 0, 0], Plate: {snappers: [Snap0, Snap1, Snap2, Snap3], collider: ..}}]
+- name: Lock
+  LockGame: {plates: A, inputControls: [Finger, Stick]}
+  children:
+    - {name: Finger, RotationMouseControl: {mouseCam: Eye, plates: A}}
+    - {name: Stick, PlatesGamepadControls: {plates: A, anglePerTick: 90}}
+)");
+    auto& a = scene.Find<Plate>("A");
+    scene.TakePad();
+    scene.Find<LockGame>().StartGame();
+    scene.Frames(2);
+    // A finger cannot come near the screen without landing on it: its first press is also the change of device.
+    const Vec2 onThePlate(scene.Find<Camera>().WorldToScreenPoint({-60, 120, 0}));
+    scene.SetFinger(onThePlate, true);
+    scene.Run(0.1);
+    scene.SetFinger(onThePlate, false);
+    scene.Run(0.8);
+    EXPECT_TRUE(Tarnwick::Controls::ControlsSettings::isTouchMouse());
+    EXPECT_EQ(a.SnapperInt(a.GetSnapper()), 1);
 }
 
 TEST(DialLock, OpensOnlyToItsSequence) {

@@ -41,11 +41,16 @@ ActionCommand RotationMouseControl::getCursorCommand() const {
     return hover ? ActionCommand::USE : ActionCommand::NONE;
 }
 
+void RotationMouseControl::EnableControls() {
+    const bool heldFromBefore = MiniGamePointer::MouseIsDown() && !MiniGamePointer::MouseIsClickDown();
+    state = heldFromBefore ? State::ToIdle : State::Idle;
+}
+
 void RotationMouseControl::OnFrame() {
     hover = false;
-    if (stepping) return;
     const Vec3 pointer = mouseCam->ScreenToWorldPoint(MiniGamePointer::mousePosition() + kForward * kPointerDepth);
     const bool held = MiniGamePointer::MouseIsDown();
+    if (stepping) return NoteATapWhileStepping(pointer, held);
     switch (state) {
         case State::Lock: break;
         case State::ToIdle: state = held ? State::ToIdle : State::Idle; break;
@@ -54,15 +59,20 @@ void RotationMouseControl::OnFrame() {
     }
 }
 
-void RotationMouseControl::UpdateIdle(Vec3 pointer, bool held) {
+Plate* RotationMouseControl::PlateAt(Vec3 pointer) const {
     const auto under = std::ranges::find_if(plates, [pointer](const auto& plate) { return plate->Overlap(pointer); });
-    hover = under != plates.end();
+    return under == plates.end() ? nullptr : under->get();
+}
+
+void RotationMouseControl::UpdateIdle(Vec3 pointer, bool held) {
+    Plate* under = PlateAt(pointer);
+    hover = under != nullptr;
     if (!held) return;
 
     // A press that begins off the plates must end before it can take one.
     state = hover ? State::Drag : State::ToIdle;
     if (!hover) return;
-    draggingPlate = *under;
+    draggingPlate = under;
     draggingPlate->StartDrag(pointer);
     pressedAt = pointer;
     pressTime = Time::now();
@@ -81,7 +91,22 @@ void RotationMouseControl::UpdateDrag(Vec3 pointer, bool held) {
     }
 }
 
+void RotationMouseControl::NoteATapWhileStepping(Vec3 pointer, bool held) {
+    if (MiniGamePointer::MouseIsClickDown()) {
+        tapping = PlateAt(pointer);
+        pressedAt = pointer;
+        pressTime = Time::now();
+        moved = false;
+    } else if (tapping) {
+        moved = moved || glm::distance(Vec2(pointer), Vec2(pressedAt)) > kTapSlop;
+        if (held) return;
+        if (!moved && Time::now() - pressTime < kTapSeconds) nextStep = tapping;
+        tapping = nullptr;
+    }
+}
+
 void RotationMouseControl::OnDisable() {
+    tapping = nextStep = nullptr;
     if (!std::exchange(stepping, false) || !draggingPlate) return;
     OnEndDragPlate();
 }
@@ -100,6 +125,12 @@ Routine RotationMouseControl::TurnAStep(Ref<Plate> plate) {
     plate->LookAtPoint(axle + Vec3(Turned(from, step), 0));
     stepping = false;
     OnEndDragPlate();
+    // A tap that came while the plate was turning, as a child taps twice for two steps, takes the next step.
+    const Ref<Plate> next = std::exchange(nextStep, nullptr);
+    if (!next || state == State::Lock || next->snappers.empty()) co_return;
+    draggingPlate = next;
+    state = State::Drag;
+    Start(TurnAStep(next));
 }
 
 }  // namespace Vesk::MiniGames::DreamLock

@@ -20,6 +20,9 @@ public:
     Tarnwick::Controls::ActionCommand getCursorCommand() const override;
     const std::string& name() const override { return Component::name(); }
     int cursorPriority() const override { return 0; }
+    /// A press held from before must end first; one that begins as the controls come on, such as the tap that takes
+    /// the game from the pad to the finger, takes the plate under it.
+    void EnableControls() override;
 
 protected:
     void OnFrame() override;
@@ -27,13 +30,18 @@ protected:
     void OnDisable() override;
 
 private:
+    Plate* PlateAt(Vec3 pointer) const;
     void UpdateIdle(Vec3 pointer, bool held);
     void UpdateDrag(Vec3 pointer, bool held);
+    /// A tap made while a step turns is kept for the step after it.
+    void NoteATapWhileStepping(Vec3 pointer, bool held);
     Routine TurnAStep(Ref<Plate> plate);
 
     bool hover = false;
     bool stepping = false;
-    bool moved = false;  ///< since the press, farther than a tap goes
+    bool moved = false;   ///< since the press, farther than a tap goes
+    Ref<Plate> tapping;   ///< pressed while a step turns
+    Ref<Plate> nextStep;  ///< tapped while a step turns
     Vec3 pressedAt{0};
     double pressTime = 0;
 };
