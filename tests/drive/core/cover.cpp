@@ -425,7 +425,7 @@ void CoverWatch::Check(std::string_view when) {
                 ++byCharacter["the HUD's " + button->path()];
                 continue;
             }
-            const Node* over = DrawnOver(*character, point);
+            const Node* over = PaintedOver(*character, point);
             const Node* other = CharacterOf(over, characters);
             if (other && other != character) ++byCharacter[other->name()];
             if (over && !other && IsScenery(*over)) ++hidden, ++scenery[over->path()];
