@@ -10,6 +10,7 @@
 #include "framework/core/mini_game.h"
 #include "framework/input/input_layer.h"
 #include "framework/pnc/bag/inventory_view.h"
+#include "framework/pnc/flags/depended_game_state.h"
 #include "framework/pnc/interactions/interaction_item.h"
 #include "framework/pnc/states/state_machine.h"
 #include "framework/pnc/states/timeline_state.h"
@@ -157,6 +158,21 @@ bool TakesPresses(const Node& puppet) {
            std::ranges::any_of(owner->FindAllBelow<Button>(), active);
 }
 
+/// Whether a drawing is looked at as part of a hotspot's picture in `checked`: all of a picture that is one drawing,
+/// but not a puppet among several that a picture gathers, which is looked at on its own, as the dog among the flock.
+bool PartOfChecked(const Node& node, const std::vector<const Node*>& checked) {
+    const bool puppet = node.Get<Puppet>() != nullptr;
+    return std::ranges::any_of(checked, [&](const Node* each) {
+        return node.IsBelow(*each) && (!puppet || each->FindAllBelow<Renderer>().size() <= 1);
+    });
+}
+
+/// A prop that a flag brings onto the stage, or takes from it, shows what the children did, and is there to be seen:
+/// the car that has come home.
+bool BroughtByFlag(const Node& node) {
+    return node.FindAbove<PnC::GameEvents::DependedGameState>() != nullptr;
+}
+
 /// What else a child must see: the other characters on the stage and, with `things`, the things drawn apart from the
 /// scenery (the props), but nothing that fills a good part of the screen, which is scenery, nor what scrolls by. A
 /// thing is aimed at, and so is a character that takes presses. What `checked` holds, or lies below it, is looked at
@@ -169,11 +185,11 @@ std::vector<Sight> Sights(const Components::MiniGame* game, bool things, const s
         const Node& node = renderer->node();
         if (!node.activeInHierarchy() || CharacterOf(&node, characters)) continue;
         if (!IsScenery(node) && !(game && node.IsBelow(game->node()))) continue;
-        if (std::ranges::any_of(checked, [&](const Node* each) { return node.IsBelow(*each); })) continue;
+        if (PartOfChecked(node, checked)) continue;
         if (node.FindAbove<SimpleBGScroller::SimpleBGScroller>()) continue;
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
-        const bool thing =
-            things && sprite && sprite->sprite && sprite->sprite->name().find("/props#") != std::string::npos;
+        const bool thing = (things || BroughtByFlag(node)) && sprite && sprite->sprite &&
+                           sprite->sprite->name().find("/props#") != std::string::npos;
         if (!thing && !dynamic_cast<const Puppet*>(renderer)) continue;
         // What is mostly off the screen, or too little to find, is not yet in sight.
         const Surface surface = SurfaceOf(node, kSightAcross, true);
@@ -186,7 +202,8 @@ std::vector<Sight> Sights(const Components::MiniGame* game, bool things, const s
         }
         const Vec2 size = high - low;
         if (size.x * size.y > screen.x * screen.y / 4) continue;
-        sights.push_back({&node, thing || TakesPresses(node)});
+        // A prop on the stage is seen, but aimed at only where it takes presses.
+        sights.push_back({&node, (thing && things) || TakesPresses(node)});
     }
     return sights;
 }
@@ -408,7 +425,8 @@ void CoverWatch::Check(std::string_view when) {
     }
 
     const auto* bag = Game::Bag();
-    const bool bagShown = bag && (bag->isOpen() || bag->inPickupSequence());
+    // So does one that an item is dragged out of, or that shuts.
+    const bool bagShown = bag && (bag->isOpen() || bag->inPickupSequence() || bag->isDragging() || bag->closing());
     // In a close-up the children are out of sight.
     for (const Node* character : game || !OnStage() ? std::vector<Node*>() : characters) {
         const Surface surface = SurfaceOf(*character, kAcross);
@@ -425,7 +443,7 @@ void CoverWatch::Check(std::string_view when) {
                 ++byCharacter["the HUD's " + button->path()];
                 continue;
             }
-            const Node* over = DrawnOver(*character, point);
+            const Node* over = PaintedOver(*character, point);
             const Node* other = CharacterOf(over, characters);
             if (other && other != character) ++byCharacter[other->name()];
             if (over && !other && IsScenery(*over)) ++hidden, ++scenery[over->path()];

@@ -89,11 +89,12 @@ bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
 constexpr std::uint8_t kSolidAlpha = 253;
 
 /// The picture of a sprite renderer, or of a puppet's part, that a batch draws with. Only a small picture has no solid
-/// parts of its own, and only its pixels are read.
-const Sprite* SmallPictureOf(const Renderer& renderer, const DrawList::Batch& batch) {
+/// parts of its own, and only its pixels are read, unless `anySize`: a large picture blends in the edges of what it
+/// paints solid, such as a trunk drawn thinner than its solid parts.
+const Sprite* PlainPictureOf(const Renderer& renderer, const DrawList::Batch& batch, bool anySize) {
     if (batch.state.repeats) return nullptr;
     const auto drawsWith = [&](const Sprite* picture) {
-        return picture && &picture->texture() == batch.state.texture && picture->patches().empty();
+        return picture && &picture->texture() == batch.state.texture && (anySize || picture->patches().empty());
     };
     if (const auto* sprites = dynamic_cast<const SpriteRenderer*>(&renderer)) {
         for (const Sprite* picture : {sprites->material.texture.get(), sprites->sprite.get()}) {
@@ -130,9 +131,10 @@ Vec3 Weights(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
 }
 
 /// Whether the renderer paints the point, and with `opaque` only where it paints solid: the solid parts of a large
-/// picture, which are drawn without blending, or the solid pixels of a small one drawn at full strength. It is drawn by
-/// its own code into a list of its own, which the game never sees.
-bool Paints(const Drawn& drawn, Vec2 point, bool opaque) {
+/// picture, which are drawn without blending, or the solid pixels of a small one drawn at full strength, and with
+/// `everyPixel` also those that a large picture blends in. It is drawn by its own code into a list of its own, which
+/// the game never sees.
+bool Paints(const Drawn& drawn, Vec2 point, bool opaque, bool everyPixel = false) {
     DrawList list(*drawn.camera);
     list.SetMaterial(&drawn.renderer->material);
     try {
@@ -144,7 +146,7 @@ bool Paints(const Drawn& drawn, Vec2 point, bool opaque) {
     for (const DrawList::Batch& batch : list.batches()) {
         const bool solid = batch.state.blend == DrawList::Blend::Replace;
         const bool plain = batch.state.blend == DrawList::Blend::Over && batch.state.effect == SpriteEffect();
-        const Sprite* small = plain ? SmallPictureOf(*drawn.renderer, batch) : nullptr;
+        const Sprite* small = plain ? PlainPictureOf(*drawn.renderer, batch, everyPixel) : nullptr;
         if (opaque && !solid && !small) continue;
         if (batch.state.clip && !batch.state.clip->Contains(point)) continue;
         for (int first = batch.first; first + 2 < batch.first + batch.count; first += 3) {
@@ -220,7 +222,8 @@ bool GoesForThePointer(const Node& node) {
 
 /// A picture of something else that is drawn opaque over the point after `meant`: over its uppermost picture there, or
 /// for a control, which is not drawn, by a camera that draws after the control's `camera`.
-const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, const Camera* camera = nullptr) {
+const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, const Camera* camera = nullptr,
+                        bool everyPixel = false) {
     const std::vector<Drawn> drawn = DrawnAt(point);
     const auto isMeant = [&](const Drawn& each) { return each.renderer->node().IsBelow(meant); };
     const std::vector<Camera*> cameras = Camera::all();
@@ -233,7 +236,7 @@ const Node* PictureOver(const Node& meant, Vec2 point, const Node* carried, cons
         const Node& node = above->renderer->node();
         const bool isCarried = carried && node.IsBelow(*carried);
         if (isMeant(*above) || isCarried || IsLingeringThought(node) || GoesForThePointer(node)) continue;
-        if (Paints(*above, point, true)) return &node;
+        if (Paints(*above, point, true, everyPixel)) return &node;
     }
     return nullptr;
 }
@@ -274,6 +277,10 @@ void WaitUntilClear(Driver& driver, const std::string& what, Vec2 point, const s
 
 const Node* DrawnOver(const Node& meant, Vec2 point) {
     return PictureOver(meant, point, nullptr);
+}
+
+const Node* PaintedOver(const Node& meant, Vec2 point) {
+    return PictureOver(meant, point, nullptr, nullptr, true);
 }
 
 const Node* TopPictureAt(Vec2 point) {

@@ -27,6 +27,9 @@ std::string PlayfieldMiss(Vec2 point);
 
 /// A picture of something else that is drawn solid over the picture of `meant` at this point; null when none is.
 const Node* DrawnOver(const Node& meant, Vec2 point);
+/// The same, where the solid pixels count wherever they are drawn: also where a large picture blends them in with its
+/// edges, as the scenery does round a thin trunk.
+const Node* PaintedOver(const Node& meant, Vec2 point);
 
 /// What is drawn uppermost and solid at this point; null when nothing is.
 const Node* TopPictureAt(Vec2 point);
