@@ -6,6 +6,7 @@
 
 #include "platform/render/screen.h"
 #include "tests/drive/core/cover.h"
+#include "tests/drive/core/drags.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/lessons.h"
 #include "tests/drive/core/restore.h"
@@ -90,6 +91,7 @@ int Run(int argc, char** argv) {
     Driver driver(options, ParseDevice(input));
     if (everyPicture) driver.afterFrame.Add([] { Screen::Capture(); });
     const LessonWatch lessons(driver);
+    const DragWatch drags(driver);
     std::optional<CoverWatch> watch;
     if (cover) watch.emplace(driver, coverShots);
     std::optional<RestoreWatch> restoreWatch;
