@@ -267,9 +267,13 @@ TEST_F(CraneByFinger, ADragCarriesTheWeightUnderTheFingerToWhereItIsLifted) {
                 << object->name() << " was knocked over";
         }
 
-        // The next drag starts at the cart, over the pot just let go of, and goes for the bucket.
+        // The next drag starts at the cart, over the pot just let go of, and goes for the bucket: the quickest swoops
+        // down low over the kettle's stack on its way, as a child's quick finger does.
         held.clear();
-        Drag({Vec2(game.magnet->node().localPosition()), {-215, -150}, {-215, 120}}, legSeconds);
+        const Vec2 from(game.magnet->node().localPosition());
+        Drag(legSeconds < 0.2 ? std::vector<Vec2>{from, {15, -105}, {-215, -150}, {-215, 120}}
+                              : std::vector<Vec2>{from, {-215, -150}, {-215, 120}},
+             legSeconds);
         EXPECT_EQ(held, std::vector<std::string>{"Bucket"});
         EXPECT_TRUE(InTheCart(pot)) << "the pot was taken back out of the cart";
     }

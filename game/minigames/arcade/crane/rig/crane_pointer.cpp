@@ -1,5 +1,8 @@
 #include "game/minigames/arcade/crane/rig/crane_pointer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/input/mini_game_pointer.h"
 #include "game/minigames/arcade/crane/machine/crows_manager.h"
 #include "game/minigames/arcade/crane/rig/magnet.h"
@@ -47,13 +50,17 @@ void CranePointer::OnFrame() {
         holding = true;
     if (holding && Pointer::MouseIsDown()) {
         const Vec3 place = Reachable(Pointer::mousePosition());
+        if (way.empty()) {
+            stalled = 0;
+            lastDistance = std::numeric_limits<float>::infinity();
+        }
         if (way.empty() || glm::distance(way.back(), place) > kStride) way.push_back(place);
         way.back() = place;
     } else if (std::exchange(holding, false)) {
         lettingGoBy = Time::now() + kLongestCatchUp;
     }
     if (!holding && !way.empty() && Time::now() > lettingGoBy) way.clear();
-    rope.magnet->aims.assign(way.begin(), way.end());
+    rope.magnet->aims = Aims();
     rope.ClickMagnet(!way.empty());
     rope.MouseMove(Vec2());
 }
@@ -69,7 +76,7 @@ void CranePointer::OnPhysicsStep() {
     const Vec3 at = body->position();
     const float distance = glm::distance(at, way.front());
     stalled = distance > lastDistance - 0.01f ? stalled + 1 : 0;
-    if (distance < kThere && (way.size() > 1 || !holding)) way.pop_front();
+    while (!way.empty() && glm::distance(at, way.front()) < kThere && (way.size() > 1 || !holding)) way.pop_front();
     if (stalled >= kStallSteps) {
         while (way.size() > 1 && glm::distance(at, way.front()) < kBlockedReach) way.pop_front();
         if (!holding && way.size() == 1 && glm::distance(at, way.front()) < kBlockedReach) way.clear();
@@ -78,11 +85,26 @@ void CranePointer::OnPhysicsStep() {
     if (way.empty()) return;
     lastDistance = glm::distance(at, way.front());
 
-    const Vec3 velocity = ClampLength((way.front() - body->position()) / catchUpSeconds, topSpeed);
+    // At full speed along the way, and slowing only near its end.
+    float left = lastDistance;
+    for (std::size_t i = 1; i < way.size(); ++i) left += glm::distance(way[i - 1], way[i]);
+    const float speed = std::min({topSpeed, left / catchUpSeconds, lastDistance / Time::delta()});
+    const Vec3 velocity = lastDistance > 0 ? (way.front() - at) / lastDistance * speed : Vec3(0);
     body->setVelocity(velocity);
     // The wheel goes to where the magnet will be after this step: the rope neither holds it back nor drags it.
     RopeWheel& wheel = *rope.ropeWheel;
     wheel.Lead(body->position() + velocity * Time::delta() + kUp * wheel.ropeUpdater->length);
+}
+
+std::vector<Vec3> CranePointer::Aims() const {
+    std::vector<Vec3> aims;
+    float before = controller->magnet->node().position().y;
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        const bool last = i + 1 == way.size();
+        if (last || (way[i].y < before && way[i].y <= way[i + 1].y)) aims.push_back(way[i]);
+        before = way[i].y;
+    }
+    return aims;
 }
 
 Vec3 CranePointer::Reachable(Vec2 screenPoint) const {

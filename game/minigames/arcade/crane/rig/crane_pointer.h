@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <optional>
+#include <vector>
 
 #include "game/minigames/arcade/crane/forward.h"
 
@@ -26,6 +26,9 @@ protected:
     void OnPhysicsStep() override;
 
 private:
+    /// Where the finger went down onto something and turned, and where it is now: what it passed over on the way is
+    /// not what it meant to lift.
+    std::vector<Vec3> Aims() const;
     /// The nearest place to the finger that the magnet can be carried to.
     Vec3 Reachable(Vec2 screenPoint) const;
     void Stop();
