@@ -28,7 +28,7 @@ constexpr float kStride = 0.4f;
 constexpr int kStallSteps = 2;
 constexpr float kBlockedReach = 3;
 /// Once the finger is lifted the magnet has this long to get there, or it lets go where it is.
-constexpr double kLongestCatchUp = 2;
+constexpr double kLongestCatchUp = 4;
 
 }  // namespace
 

@@ -19,7 +19,7 @@ public:
     Ref<Camera> camera;
     Ref<CrowsManager> crows;
     float catchUpSeconds = 0.06f;  ///< how soon the magnet makes up the way to the finger
-    float topSpeed = 40;           ///< units a second, so that what it swings into is pushed and not flung
+    float topSpeed = 50;           ///< units a second, so that what it swings into is pushed and not flung
 
 protected:
     void OnFrame() override;
