@@ -246,6 +246,14 @@ struct CraneByFinger : testing::Test {
     std::vector<std::string> held;
 };
 
+TEST_F(CraneByFinger, TheLessonStaysUntilTheFirstDrag) {
+    const Node& lesson = *game.ropeWheel->tutorialFrame;
+    scene.Run(10);
+    EXPECT_TRUE(lesson.activeInHierarchy()) << "the lesson went by itself";
+    Drag({Vec2(game.magnet->node().localPosition()), {-100, 120}}, 0.4);
+    EXPECT_FALSE(lesson.activeInHierarchy());
+}
+
 // The magnet trailed the finger on a spring and a swinging rope, so that a quick drag took the weight beside the one
 // aimed at and a release over the cart dropped short; the weights tumbled where it swept into them, and the view
 // drifted after the magnet.
