@@ -20,7 +20,7 @@ public:
 
     bool pulling = false;
     ObjectList currentObject;
-    /// The places that a finger leads it through, while one does.
+    /// Where a finger that leads it went down onto something, and where it is now; empty while no finger leads it.
     std::vector<Vec3> aims;
 
     void SetPull(bool on);
