@@ -254,6 +254,18 @@ TEST_F(CraneByFinger, TheLessonStaysUntilTheFirstDrag) {
     EXPECT_FALSE(lesson.activeInHierarchy());
 }
 
+// Swept into, the weights tumbled, so that a 6 read 9.
+TEST_F(CraneByFinger, AWeightSweptLowThroughTheOthersKnocksNoneOver) {
+    const Vec2 magnet(game.magnet->node().localPosition());
+    Drag({magnet, {-100, -150}, {-100, -100}, {60, -100}, {60, 80}}, 0.12);
+    EXPECT_EQ(held, std::vector<std::string>{"Pot"});
+    for (const ObjectInfo* object : game.movingObjectsGO->FindAllBelow<ObjectInfo>()) {
+        if (object->objectType != ObjectInfo::ObjectType::Metal) continue;
+        EXPECT_NEAR(std::remainder(object->node().eulerAngles().z, 360.0f), 0, 1)
+            << object->name() << " was knocked over";
+    }
+}
+
 // The magnet trailed the finger on a spring and a swinging rope, so that a quick drag took the weight beside the one
 // aimed at and a release over the cart dropped short; the weights tumbled where it swept into them, and the view
 // drifted after the magnet.

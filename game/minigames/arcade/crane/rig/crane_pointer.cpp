@@ -27,6 +27,7 @@ constexpr float kStride = 0.4f;
 /// So many steps without coming nearer, and the magnet gives up the places this near that it cannot get to.
 constexpr int kStallSteps = 2;
 constexpr float kBlockedReach = 3;
+constexpr int kJammedSteps = 15;
 /// Once the finger is lifted the magnet has this long to get there, or it lets go where it is.
 constexpr double kLongestCatchUp = 4;
 
@@ -80,8 +81,9 @@ void CranePointer::OnPhysicsStep() {
     if (stalled >= kStallSteps) {
         while (way.size() > 1 && glm::distance(at, way.front()) < kBlockedReach) way.pop_front();
         if (!holding && way.size() == 1 && glm::distance(at, way.front()) < kBlockedReach) way.clear();
-        stalled = 0;
     }
+    // Held up for good, as by a weight jammed against the cart, it lets go there once the finger is lifted.
+    if (!holding && stalled >= kJammedSteps) way.clear();
     if (way.empty()) return;
     lastDistance = glm::distance(at, way.front());
 
