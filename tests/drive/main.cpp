@@ -7,6 +7,7 @@
 #include "platform/render/screen.h"
 #include "tests/drive/core/answers.h"
 #include "tests/drive/core/cover.h"
+#include "tests/drive/core/drags.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/lessons.h"
 #include "tests/drive/core/restore.h"
@@ -92,6 +93,7 @@ int Run(int argc, char** argv) {
     if (everyPicture) driver.afterFrame.Add([] { Screen::Capture(); });
     const LessonWatch lessons(driver);
     const AnswerWatch answers(driver);
+    const DragWatch drags(driver);
     std::optional<CoverWatch> watch;
     if (cover) watch.emplace(driver, coverShots);
     std::optional<RestoreWatch> restoreWatch;

@@ -6,11 +6,13 @@
 
 #include "game/minigames/arcade/crane/machine/scale.h"
 #include "game/minigames/arcade/crane/object_info.h"
+#include "game/minigames/arcade/crane/rig/crane_pointer.h"
 #include "game/minigames/arcade/crane/rig/magnet.h"
 #include "game/minigames/arcade/crane/rig/rope_wheel.h"
 #include "game/minigames/arcade/crane/rope_magnet_mini_game.h"
 #include "platform/physics/body.h"
 #include "platform/physics/rope.h"
+#include "platform/render/camera.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/game_state.h"
 #include "tests/drive/core/hits.h"
@@ -42,8 +44,9 @@ std::string CraneIsBusy() {
     if (!crane) return "";
     const Scale& scale = *crane->node().FindBelow<Scale>();
     if (scale.theSequenceIsOn || scale.timer > 0) return "the cart is making a delivery";
+    // What the magnet carries moves with the finger.
     const auto isMoving = [](const ObjectInfo* object) {
-        return glm::length(object->rigidbody->velocity()) > kRestingSpeed;
+        return !object->isConnected() && glm::length(object->rigidbody->velocity()) > kRestingSpeed;
     };
     return std::ranges::any_of(crane->node().FindAllBelow<ObjectInfo>(), isMoving) ? "the scrap has not come to rest"
                                                                                    : "";
@@ -78,9 +81,28 @@ void GoTo(Driver& driver, Vec3 point, const std::function<bool()>& done = {}) {
     }
 }
 
+/// A finger lifted over the cart drops the load into it: the magnet lets go where the finger was lifted.
+void LetGoUnder(Driver& driver, Vec2 finger) {
+    const Ref<const RopeMagnetMiniGame> crane = RunningCrane();
+    if (!crane || !crane->magnet) return;
+    const Ref<const Magnet> magnet = crane->magnet;
+    const CranePointer& pointer = *crane->ropeMagnetGO->FindBelow<CranePointer>();
+    const Camera& camera = *pointer.camera;
+    const Vec3 lifted =
+        camera.ScreenToWorldPoint(Vec3(finger, magnet->node().position().z - camera.node().position().z));
+    driver.WaitFor([&] { return magnet && magnet->pulling ? "the magnet still holds on" : ""; });
+    if (!magnet) return;
+    const float off = glm::distance(Vec2(magnet->node().position()), Vec2(lifted));
+    if (off > kNearEnough) throw Failure("the magnet let go {:.1f} units away from where the finger was lifted", off);
+}
+
 void LetGo(Driver& driver) {
     if (driver.hands.usePointer()) {
-        if (driver.hands.pointerIsDown()) driver.hands.PointerUp();
+        if (driver.hands.pointerIsDown()) {
+            const Vec2 finger = driver.hands.pointerPosition();
+            driver.hands.PointerUp();
+            LetGoUnder(driver, finger);
+        }
     } else {
         driver.hands.SetStick({});
         driver.hands.SetAction("USE", false);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -178,6 +180,123 @@ TEST_F(Crane, ABlockedTrackStallsItUntilARestart) {
     EXPECT_FALSE(scale.theSequenceIsOn);
     LoadCart();
     EXPECT_TRUE(scene.RunUntil([&] { return !cart.chips.empty(); }));
+}
+
+/// The crane as a child plays it: with a finger on the picture of its own camera.
+struct CraneByFinger : testing::Test {
+    CraneByFinger() {
+        scene.Get("CraneCamera").SetActive(true);
+        game.StartGame();
+        scene.Run(1);
+    }
+
+    Vec2 OnScreen(Vec2 drawn) const { return Vec2(camera.WorldToScreenPoint(game.node().TransformPoint({drawn, 0}))); }
+
+    /// Presses at the first place, as drawn, goes through the others in a step a frame, each leg taking so many
+    /// seconds, and lifts the finger at the last. It notes what the magnet holds over the way and where the view is.
+    void Drag(const std::vector<Vec2>& places, double legSeconds) {
+        const Vec3 view = camera.node().position();
+        Vec2 finger = OnScreen(places.front());
+        SimulatedInput::PressFinger(finger);
+        scene.Frames();
+        for (std::size_t leg = 1; leg < places.size(); ++leg) {
+            const Vec2 from = finger;
+            const Vec2 to = OnScreen(places[leg]);
+            const int steps = std::max(1, int(legSeconds * 50));
+            for (int step = 1; step <= steps; ++step) {
+                finger = Lerp(from, to, float(step) / float(steps));
+                SimulatedInput::MoveFinger(finger);
+                scene.Frames();
+                NoteHeld();
+            }
+        }
+        SimulatedInput::LiftFinger(finger);
+        EXPECT_LT(glm::distance(camera.node().position(), view), 0.01f) << "the view moved under the finger";
+        const Vec3 lifted = camera.ScreenToWorldPoint(Vec3(finger, 0));
+        ASSERT_TRUE(scene.RunUntil(
+            [&] {
+                NoteHeld();
+                return !game.magnet->pulling;
+            },
+            2.5));
+        const Vec2 off = Vec2(game.magnet->node().position() - lifted);
+        EXPECT_LT(std::abs(off.x), 0.6f) << "the magnet let go away from the finger";
+        scene.Run(2);
+    }
+
+    void NoteHeld() {
+        for (const ObjectInfo* object : game.movingObjectsGO->FindAllBelow<ObjectInfo>()) {
+            if (object->isConnected() && std::ranges::count(held, object->name()) == 0) held.push_back(object->name());
+        }
+    }
+
+    bool InTheCart(const ObjectInfo& object) const {
+        return std::ranges::find(scale.objectInfos, &object) != scale.objectInfos.end();
+    }
+
+    static constexpr std::string_view kScene = R"(
+- {name: Settings, GameSettings: {gameSettingsData: game}}
+- prefab: input/mapping
+- include: scenes/desert/crane
+)";
+    TestScene scene{kScene};
+    RopeMagnetMiniGame& game = scene.Find<RopeMagnetMiniGame>();
+    Scale& scale = scene.Find<Scale>();
+    Camera& camera = scene.Find<Camera>("CraneCamera");
+    std::vector<std::string> held;
+};
+
+TEST_F(CraneByFinger, TheLessonStaysUntilTheFirstDrag) {
+    const Node& lesson = *game.ropeWheel->tutorialFrame;
+    scene.Run(10);
+    EXPECT_TRUE(lesson.activeInHierarchy()) << "the lesson went by itself";
+    Drag({Vec2(game.magnet->node().localPosition()), {-100, 120}}, 0.4);
+    EXPECT_FALSE(lesson.activeInHierarchy());
+}
+
+// Swept into, the weights tumbled, so that a 6 read 9.
+TEST_F(CraneByFinger, AWeightSweptLowThroughTheOthersKnocksNoneOver) {
+    const Vec2 magnet(game.magnet->node().localPosition());
+    Drag({magnet, {-100, -150}, {-100, -100}, {60, -100}, {60, 80}}, 0.12);
+    EXPECT_EQ(held, std::vector<std::string>{"Pot"});
+    for (const ObjectInfo* object : game.movingObjectsGO->FindAllBelow<ObjectInfo>()) {
+        if (object->objectType != ObjectInfo::ObjectType::Metal) continue;
+        EXPECT_NEAR(std::remainder(object->node().eulerAngles().z, 360.0f), 0, 1)
+            << object->name() << " was knocked over";
+    }
+}
+
+// The magnet trailed the finger on a spring and a swinging rope, so that a quick drag took the weight beside the one
+// aimed at and a release over the cart dropped short; the weights tumbled where it swept into them, and the view
+// drifted after the magnet.
+TEST_F(CraneByFinger, ADragCarriesTheWeightUnderTheFingerToWhereItIsLifted) {
+    for (const double legSeconds : {1.0, 0.4, 0.12}) {
+        SCOPED_TRACE(testing::Message() << legSeconds << " s a leg");
+        game.ResetGame();
+        scene.Run(1);
+        held.clear();
+        const Vec2 magnet(game.magnet->node().localPosition());
+        // From the magnet down onto the pot, up, over the other stacks and the cart, and back to let go above it.
+        Drag({magnet, {-100, -150}, {-100, 120}, {330, 120}, {250, 40}}, legSeconds);
+        const auto& pot = *game.movingObjectsGO->FindChild("Pot")->Get<ObjectInfo>();
+        EXPECT_EQ(held, std::vector<std::string>{"Pot"});
+        EXPECT_TRUE(InTheCart(pot));
+        for (const ObjectInfo* object : game.movingObjectsGO->FindAllBelow<ObjectInfo>()) {
+            if (object->objectType != ObjectInfo::ObjectType::Metal) continue;
+            EXPECT_NEAR(std::remainder(object->node().eulerAngles().z, 360.0f), 0, 1)
+                << object->name() << " was knocked over";
+        }
+
+        // The next drag starts at the cart, over the pot just let go of, and goes for the bucket: the quickest swoops
+        // down low over the kettle's stack on its way, as a child's quick finger does.
+        held.clear();
+        const Vec2 from(game.magnet->node().localPosition());
+        Drag(legSeconds < 0.2 ? std::vector<Vec2>{from, {15, -105}, {-215, -150}, {-215, 120}}
+                              : std::vector<Vec2>{from, {-215, -150}, {-215, 120}},
+             legSeconds);
+        EXPECT_EQ(held, std::vector<std::string>{"Bucket"});
+        EXPECT_TRUE(InTheCart(pot)) << "the pot was taken back out of the cart";
+    }
 }
 
 }  // namespace

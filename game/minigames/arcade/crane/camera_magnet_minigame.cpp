@@ -1,8 +1,11 @@
 #include "game/minigames/arcade/crane/camera_magnet_minigame.h"
 
+#include <utility>
+
 #include "framework/input/controls_settings.h"
 #include "framework/input/mini_game_pointer.h"
 #include "game/minigames/arcade/crane/machine/cart_movement.h"
+#include "game/minigames/arcade/crane/machine/scale.h"
 #include "game/minigames/arcade/crane/rope_magnet_mini_game.h"
 #include "platform/cameras/virtual_camera.h"
 #include "platform/core/application.h"
@@ -58,10 +61,16 @@ void CameraMagnetMinigame::OnDisable() {
     }
 }
 
+void CameraMagnetMinigame::OnStart() {
+    standInPlaced = false;
+    Start(FindMagnetSoon());
+}
+
 void CameraMagnetMinigame::OnFrame() {
-    if (!gameIsOn || !followObject || !target) return;
-    // While a finger steers the magnet, the scrap stays still under it, so that what it points at is what is lifted.
-    if (target == magnet && ControlsSettings::isTouchMouse() && MiniGamePointer::MouseIsDown()) return;
+    if (!followObject) return;
+    if (ropeMagnetMiniGame->gameOn) FrameTheStandIn();
+    if (!gameIsOn || !target) return;
+    if (target == magnet && FingerSteers()) return;
     followObject->setPosition(MoveTowards(followObject->position(), target->position(), kGlideSpeed * Time::delta()));
 }
 
@@ -78,6 +87,18 @@ void CameraMagnetMinigame::FinishMachineSequence() {
     AimAtMagnet();
 }
 
+bool CameraMagnetMinigame::FingerSteers() const {
+    return ControlsSettings::isTouchMouse() && MiniGamePointer::MouseIsDown() && !cart->scale->theSequenceIsOn;
+}
+
+void CameraMagnetMinigame::FrameTheStandIn() {
+    if (myCamera->follow == followObject) return;
+    // It starts where the game pointed the camera, and stays where it is after a restart.
+    if (myCamera->follow && !std::exchange(standInPlaced, true))
+        followObject->setPosition(myCamera->follow->position());
+    myCamera->follow = followObject;
+}
+
 void CameraMagnetMinigame::AimAtMagnet() {
     magnet = ropeMagnetMiniGame->followObject;
     target = magnet;
@@ -91,7 +112,8 @@ Routine CameraMagnetMinigame::FindMagnetSoon() {
 
 Routine CameraMagnetMinigame::Zoom(float size, float direction) {
     while ((size - myCamera->orthographicSize) * direction > 0) {
-        myCamera->orthographicSize = Lerp(myCamera->orthographicSize, size, kZoomSpringiness * Time::delta());
+        if (!FingerSteers())
+            myCamera->orthographicSize = Lerp(myCamera->orthographicSize, size, kZoomSpringiness * Time::delta());
         co_await NextFrame();
     }
 }

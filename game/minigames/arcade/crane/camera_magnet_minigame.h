@@ -12,7 +12,8 @@ public:
 
     Ref<CartMovement> cart;
     Ref<RopeMagnetMiniGame> ropeMagnetMiniGame;
-    /// A stand-in that glides to `target`, and that the camera follows from the first delivery on.
+    /// A stand-in that glides to `target`. The camera frames it, not the crane, all through the game: it keeps still
+    /// while a finger steers, so that the scrap stays where the finger finds it.
     Ref<Node> followObject;
     float zoomOutOrthographicSize = 16;
     float zoomInOrthographicSize = 11.6f;
@@ -28,7 +29,7 @@ public:
 
     void StartMachineSequence();
     void FinishMachineSequence();
-    void OnStart() { Start(FindMagnetSoon()); }
+    void OnStart();
     void OnGameOver(int) { setEnabled(false); }
 
 protected:
@@ -37,10 +38,17 @@ protected:
     void OnDisable() override;
 
 private:
+    /// While a finger steers the magnet, the view keeps still, so that what it points at is what is lifted: the camera
+    /// glides and zooms back to the crane only between drags.
+    bool FingerSteers() const;
+    /// Puts the camera onto the stand-in, wherever the game has pointed it.
+    void FrameTheStandIn();
     void AimAtMagnet();
     Routine FindMagnetSoon();
     /// `direction` is 1 to widen the view and -1 to narrow it.
     Routine Zoom(float size, float direction);
+
+    bool standInPlaced = false;
 };
 
 }  // namespace Vesk::MiniGames::RopeMagnet

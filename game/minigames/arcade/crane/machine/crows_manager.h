@@ -37,13 +37,14 @@ public:
 
     void OnOverlapStay(const Contact& contact) override;
 
+    /// Whether the pointer went down on their picture this frame: such a tap is theirs, not the crane's.
+    bool Tapped() const;
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
 
 private:
-    /// Whether the pointer went down on their picture this frame.
-    bool Tapped() const;
     Routine FlyUp();
     Routine FlyDown();
     Routine Settle();

@@ -1,10 +1,13 @@
 #include "game/minigames/arcade/crane/rig/magnet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "game/minigames/arcade/crane/object_info.h"
 #include "platform/audio/sound_emitter.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
 #include "platform/scene/type.h"
 
@@ -41,7 +44,7 @@ void Magnet::OnContactStay(const Contact& contact) {
     if (!object || !object->isMagnetic()) return;
     if (object->objectType != ObjectInfo::ObjectType::Metal) return Hold(*object, *body);
     // A weight is taken at the next step, once every weight that touches has been heard of.
-    if (holdsAWeight()) return;
+    if (holdsAWeight() || !IsAimedAt(*object)) return;
     if (!nearestWeight || DistanceTo(*object) < DistanceTo(*nearestWeight)) nearestWeight = object;
 }
 
@@ -62,8 +65,25 @@ bool Magnet::holdsAWeight() const {
     });
 }
 
+bool Magnet::IsAimedAt(const ObjectInfo& object) const {
+    if (aims.empty()) return true;
+    const auto* shape = object.node().Get<Collider>();
+    const auto* own = node().Get<Collider>();
+    if (!shape || !own) return true;
+    const Bounds weight = shape->bounds();
+    // Over it, to within a quarter of the magnet's width of its sides, and no higher above it than the magnet is tall.
+    const float slack = own->bounds().extents().x / 2;
+    return std::ranges::any_of(aims, [&](const Vec3& aim) {
+        return std::abs(aim.x - weight.center.x) <= weight.extents().x + slack &&
+               aim.y <= weight.max().y + own->bounds().size.y;
+    });
+}
+
 float Magnet::DistanceTo(const ObjectInfo& object) const {
-    return glm::distance(object.node().position(), node().position());
+    if (aims.empty()) return glm::distance(object.node().position(), node().position());
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Vec3& aim : aims) nearest = std::min(nearest, std::abs(object.node().position().x - aim.x));
+    return nearest;
 }
 
 void Magnet::Weld(BodyBase& body) {

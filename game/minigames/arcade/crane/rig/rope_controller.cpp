@@ -4,6 +4,7 @@
 #include "framework/input/input_controller_manager.h"
 #include "framework/input/mini_game_pointer.h"
 #include "game/minigames/arcade/crane/machine/scale.h"
+#include "game/minigames/arcade/crane/rig/crane_pointer.h"
 #include "game/minigames/arcade/crane/rig/magnet.h"
 #include "game/minigames/arcade/crane/rig/rope_wheel.h"
 #include "game/minigames/arcade/crane/rope_magnet_mini_game.h"
@@ -61,8 +62,13 @@ void RopeController::OnFrame() {
         return;
     }
     if (ControlsSettings::isTouchMouse()) ropeWheel->Move(mouseValue);
-    if (ControlsSettings::isMouse()) ReadMouseButton();
+    if (ControlsSettings::isMouse() && !LedByPointer()) ReadMouseButton();
     magnet->SetPull(magnetActive());
+}
+
+bool RopeController::LedByPointer() const {
+    const auto* pointer = node().Get<CranePointer>();
+    return pointer && pointer->enabled();
 }
 
 void RopeController::ReadMouseButton() {

@@ -33,6 +33,8 @@ protected:
 
 private:
     void OnGamepadMove(Tarnwick::Controls::InputLayer layer, Vec2 movement);
+    /// The pointer's controls switch the magnet themselves, also for the mouse.
+    bool LedByPointer() const;
     void ReadMouseButton();
 };
 

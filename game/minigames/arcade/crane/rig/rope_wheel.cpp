@@ -57,6 +57,12 @@ void RopeWheel::Move(Vec2 movement) {
     if (glm::length(movement) > kFirmPush) ShowTutorial(false);
 }
 
+void RopeWheel::Lead(Vec3 place) {
+    goal = bounds().ClosestPoint(place);
+    root->setPosition(goal);
+    ShowTutorial(false);
+}
+
 void RopeWheel::OnPhysicsStep() {
     if (gameOn()) root->setPosition(Lerp(root->position(), goal, kSpringiness * Time::delta()));
 }

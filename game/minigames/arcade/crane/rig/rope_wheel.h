@@ -29,6 +29,8 @@ public:
     void CloseGame();
     /// One frame's worth of steering.
     void Move(Vec2 movement);
+    /// Puts the wheel at once at the place, or as near as the box allows, as a finger that carries the magnet does.
+    void Lead(Vec3 place);
     void Save() {}
     void Load();
     void ResetGame();
