@@ -23,6 +23,7 @@
 #include "framework/ui/hints/hint_view.h"
 #include "framework/ui/hud/hud.h"
 #include "platform/clips/puppet.h"
+#include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider_base.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
@@ -268,6 +269,27 @@ Vec2 MiddleOf(const Surface& surface) {
                                      [&](Vec2 point) { return glm::distance(point, surface.middle); });
 }
 
+/// What the scenery draws apart, as a thing of its own, with its middle inside this rectangle of the screen: not the
+/// characters, nor what scrolls by or fills a quarter of the screen.
+std::vector<const Node*> DrawnWithin(const Rect& area, const std::vector<Node*>& characters) {
+    std::vector<const Node*> inside;
+    const Vec2 screen = Screen::size();
+    for (const Renderer* renderer : Roster<Renderer>::members()) {
+        const Node& node = renderer->node();
+        if (!node.activeInHierarchy() || !IsScenery(node) || CharacterOf(&node, characters)) continue;
+        if (node.FindAbove<SimpleBGScroller::SimpleBGScroller>()) continue;
+        const Surface surface = SurfaceOf(node, kSightAcross, true);
+        if (static_cast<int>(surface.solid.size()) < kInSight) continue;
+        Vec2 low = surface.solid.front();
+        Vec2 high = low;
+        for (const Vec2& point : surface.solid) low = glm::min(low, point), high = glm::max(high, point);
+        const Vec2 size = high - low;
+        if (size.x * size.y > screen.x * screen.y / 4 || !area.Contains(MiddleOf(surface))) continue;
+        inside.push_back(&node);
+    }
+    return inside;
+}
+
 std::string Counted(const std::map<std::string, int>& misses) {
     std::vector<std::pair<std::string, int>> sorted(misses.begin(), misses.end());
     std::ranges::sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
@@ -359,6 +381,10 @@ void CoverWatch::Check(std::string_view when) {
         std::map<std::string, int> byCharacter;
         for (const Vec2& point : surface.solid) {
             if (const std::string miss = missAt(point); !miss.empty()) ++misses[miss];
+        }
+        // What hides a picture is counted more finely, since a bottle or a cane is drawn in a few points across.
+        const Surface seen = drawing ? SurfaceOf(*drawing, kSightAcross, true) : surface;
+        for (const Vec2& point : seen.solid) {
             const Node* over = drawing ? DrawnOver(*drawing, point) : TopPictureAt(point);
             if (const Node* character = CharacterOf(over, characters)) {
                 ++byCharacter[character->name()];
@@ -366,6 +392,7 @@ void CoverWatch::Check(std::string_view when) {
             }
         }
         const int all = static_cast<int>(surface.solid.size());
+        const int allSeen = static_cast<int>(seen.solid.size());
         int missed = 0;
         for (const auto& [what, count] : misses) missed += count;
         if (static_cast<float>(missed) > kMostCovered * static_cast<float>(all)) {
@@ -374,8 +401,9 @@ void CoverWatch::Check(std::string_view when) {
         }
         LeaveOutAlone(byCharacter);
         for (const auto& [character, count] : byCharacter) {
-            if (static_cast<float>(count) > kMostCovered * static_cast<float>(all)) {
-                Report(thing, character, fmt::format("{}: {} {} of its {} points", at, Covers(character), count, all));
+            if (static_cast<float>(count) > kMostCovered * static_cast<float>(allSeen)) {
+                Report(thing, character,
+                       fmt::format("{}: {} {} of its {} points", at, Covers(character), count, allSeen));
             }
         }
     }
@@ -423,6 +451,22 @@ void CoverWatch::Check(std::string_view when) {
     for (const auto& [sight, aimed] : Sights(game, game || InCloseUp(), characters, checked)) {
         lookAt(*sight, SurfaceOf(*sight, kSightAcross, true), aimed);
     }
+
+    // A hotspot with no picture of its own stands for what is drawn inside it, each thing of which a child must see:
+    // the jellyfish in the net, the player of the tuba.
+    for (const Offer& offer : offers) {
+        if (offer.hotspot->picture) continue;
+        const Surface box = RectangleOf(*offer.hotspot);
+        if (box.solid.empty()) continue;
+        Vec2 low = box.solid.front();
+        Vec2 high = low;
+        for (const Vec2& point : box.solid) low = glm::min(low, point), high = glm::max(high, point);
+        for (const Node* inside : DrawnWithin(Rect::FromMinMax(low, high), characters)) {
+            lookAt(*inside, SurfaceOf(*inside, kSightAcross, true), false);
+        }
+    }
+
+    if (!game && OnStage()) LookAtGroundEnds(characters, at);
 
     const auto* bag = Game::Bag();
     // So does one that an item is dragged out of, or that shuts.
@@ -497,6 +541,55 @@ void CoverWatch::LookAtThoughts() {
                                "{:.0f}, {:.0f}",
                                driver.place(), share * 100, drawn->min().x, drawn->min().y, drawn->max().x,
                                drawn->max().y));
+        }
+    }
+}
+
+void CoverWatch::LookAtGroundEnds(const std::vector<Node*>& characters, const std::string& at) {
+    const Vec2 screen = Screen::size();
+    for (const PnC::States::TimelineState* state : Game::ActiveStates()) {
+        const auto* controllable = state->freewalkControllable.get();
+        const Node* leader = controllable ? &controllable->node() : nullptr;
+        // Only one who walks on the ground, not a hand that is steered over a close-up.
+        const auto* walker = leader ? leader->FindBelow<Tarnwick::Navigation::AgentWalker>() : nullptr;
+        if (!walker || std::ranges::count(characters, leader) == 0) continue;
+        const Vec3 standing = walker->node().position();
+        const Surface surface = SurfaceOf(*leader, kSightAcross, true);
+        const std::optional<Vec2> feet = OnScreen(standing, walker->node().layer());
+        if (surface.solid.empty() || !feet) continue;
+        for (const NavSurface* ground : Roster<NavSurface>::members()) {
+            if (!ground->enabled() || !ground->node().activeInHierarchy()) continue;
+            const WalkableArea area = ground->outlinedArea();
+            const Rect bounds = area.bounds();
+            // Where he stands now, and near the front and the back of the ground.
+            constexpr float kInside = 5;
+            for (const float y : {standing.y, bounds.min().y + kInside, bounds.max().y - kInside}) {
+                for (const WalkableArea::Run& run : area.RunsAt(y)) {
+                    for (const float x : {run.left + kInside, run.right - kInside}) {
+                        const std::optional<Vec2> end = OnScreen(Vec3(x, y, standing.z), walker->node().layer());
+                        if (!end || end->x < 0 || end->x > screen.x || end->y < 0 || end->y > screen.y) continue;
+                        const Vec2 shift = *end - *feet;
+                        int seen = 0;
+                        std::map<std::string, int> under;
+                        for (const Vec2& point : surface.solid) {
+                            const Vec2 there = point + shift;
+                            if (there.x < 0 || there.x > screen.x || there.y < 0 || there.y > screen.y) continue;
+                            ++seen;
+                            // The bag's panel, open for a moment, goes again before he could walk there.
+                            const Node* button = HudAt(there);
+                            if (button && !button->FindAbove<PnC::Inventory::InventoryView>())
+                                ++under["the HUD's " + button->path()];
+                        }
+                        for (const auto& [button, count] : under) {
+                            if (!IsMost(count, static_cast<std::size_t>(seen))) continue;
+                            Report(leader->name(), button + " at the ground's end",
+                                   fmt::format("{}: walked to the end of the ground at {:.0f}, {:.0f}, {} would be {} "
+                                               "of its {} points under {}",
+                                               at, x, y, leader->name(), count, seen, button));
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -34,6 +34,8 @@ private:
     void Report(const std::string& thing, const std::string& cover, const std::string& what);
     /// A thought that is shown must be seen whole, wherever it shows.
     void LookAtThoughts();
+    /// The boy may be walked to every end of the ground in sight, which must leave him clear of the HUD.
+    void LookAtGroundEnds(const std::vector<Node*>& characters, const std::string& at);
 
     std::filesystem::path shots;
     Ref<Component> watched;  ///< A state machine of the level whose autosaves are heard.

@@ -80,6 +80,8 @@ bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
     const auto side = [&](Vec2 from, Vec2 to) {
         return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
     };
+    // A triangle with no area, as a picture scaled to nothing draws, covers no point.
+    if ((b - a).x * (c - a).y == (b - a).y * (c - a).x) return false;
     const std::array sides{side(a, b), side(b, c), side(c, a)};
     return std::ranges::all_of(sides, [](float s) { return s >= 0; }) ||
            std::ranges::all_of(sides, [](float s) { return s <= 0; });
