@@ -298,6 +298,68 @@ std::string Counted(const std::map<std::string, int>& misses) {
     return text;
 }
 
+/// A part of a picture is small, and a child over a little of it hides what it is: the ears and cheek of a carved face.
+constexpr float kPartCovered = 1.0f / 10;
+
+/// Who stands over more than a tenth of a part of a hotspot's picture.
+struct HiddenPart {
+    const Node* part;
+    std::string cover;
+    int count;
+    std::size_t all;
+};
+
+float AreaOf(const Renderer& renderer) {
+    const Vec3 size = renderer.bounds().size;
+    return size.x * size.y;
+}
+
+/// The parts a hotspot's picture is drawn of, each a thing a child looks at on its own: the faces carved on a pole,
+/// of which a child who stands before the pole hides one while she covers little of the whole. A drawing as large as
+/// the picture, as the ivy over the pole, is looked at as the whole is.
+std::vector<HiddenPart> HiddenParts(const std::vector<Offer>& offers, const std::vector<Node*>& characters) {
+    std::vector<HiddenPart> hidden;
+    for (const Offer& offer : offers) {
+        const Node* picture = offer.hotspot->picture.get();
+        if (!picture) continue;
+        const std::vector<Renderer*> drawings = picture->FindAllBelow<Renderer>();
+        float largest = 0;
+        for (const Renderer* each : drawings) largest = std::max(largest, AreaOf(*each));
+        std::vector<const Renderer*> parts;
+        for (const Renderer* each : drawings) {
+            if (AreaOf(*each) < largest / 2) parts.push_back(each);
+        }
+        for (const Renderer* part : parts) {
+            // Where a drawing of the picture that comes after it paints, the part is out of sight already: the faces
+            // under the ivy. A character over the point is over that drawing too, which tells that it paints there.
+            const auto underAnother = [&](Vec2 point) {
+                return std::ranges::any_of(drawings, [&](const Renderer* other) {
+                    return other != part && other->sortingOrder > part->sortingOrder && DrawnOver(other->node(), point);
+                });
+            };
+            const Surface surface = SurfaceOf(part->node(), kSightAcross, true);
+            std::size_t seen = 0;
+            std::map<std::string, int> byCover;
+            for (const Vec2& point : surface.solid) {
+                const Node* character = CharacterOf(DrawnOver(part->node(), point), characters);
+                if (character && underAnother(point)) continue;
+                ++seen;
+                if (character) {
+                    ++byCover[character->name()];
+                    ++byCover[std::string(kTogether)];
+                }
+            }
+            if (static_cast<int>(seen) < kInSight) continue;
+            LeaveOutAlone(byCover);
+            for (const auto& [cover, count] : byCover) {
+                if (static_cast<float>(count) > kPartCovered * static_cast<float>(seen))
+                    hidden.push_back({&part->node(), cover, count, seen});
+            }
+        }
+    }
+    return hidden;
+}
+
 }  // namespace
 
 CoverWatch::CoverWatch(Driver& driver, std::filesystem::path shots) : Watch(driver), shots(std::move(shots)) {}
@@ -406,6 +468,10 @@ void CoverWatch::Check(std::string_view when) {
                        fmt::format("{}: {} {} of its {} points", at, Covers(character), count, allSeen));
             }
         }
+    }
+
+    for (const auto& [part, cover, count, all] : HiddenParts(offers, characters)) {
+        Report(part->path(), cover, fmt::format("{}: {} {} of its {} points", at, Covers(cover), count, all));
     }
 
     // Nothing drawn may be hidden for the most part by a child, nor, where it is aimed at, by a HUD button, which may
