@@ -16,6 +16,7 @@
 #include "framework/pnc/states/timeline_state.h"
 #include "framework/presentation/clips/clip_ref.h"
 #include "framework/presentation/effects/scrolling/simple_bg_scroller.h"
+#include "framework/presentation/effects/thought.h"
 #include "framework/scene/areas/hotspot.h"
 #include "framework/scene/controllables/controllable.h"
 #include "framework/scene/map/map_popup.h"
@@ -360,6 +361,37 @@ std::vector<HiddenPart> HiddenParts(const std::vector<Offer>& offers, const std:
     return hidden;
 }
 
+/// A child may hide less of someone to talk to than of a thing: a quarter, or he seems to be gone behind her.
+constexpr float kMostOfPerson = 1.0f / 4;
+
+/// The people drawn inside the hotspots on offer that have no picture of their own, known as those whom a thought
+/// shows over: the traders on their carpet, whom a child taps to ask.
+std::vector<const Node*> PeopleToTap(const std::vector<Offer>& offers, const std::vector<Node*>& characters) {
+    std::vector<const Node*> thinkers;
+    for (const auto* thought : Scenes::FindAll<Tarnwick::AnimationEffects::Thought>(Search::IncludeInactive)) {
+        for (const Ref<Node>& thinker : thought->thinkers) {
+            if (thinker) thinkers.push_back(thinker.get());
+        }
+    }
+    const auto person = [&](const Node* node) {
+        return std::ranges::any_of(thinkers, [&](const Node* thinker) { return node->IsBelow(*thinker); });
+    };
+    std::vector<const Node*> people;
+    for (const Offer& offer : offers) {
+        if (offer.hotspot->picture) continue;
+        const Surface box = RectangleOf(*offer.hotspot);
+        if (box.solid.empty()) continue;
+        Vec2 low = box.solid.front();
+        Vec2 high = low;
+        for (const Vec2& point : box.solid) low = glm::min(low, point), high = glm::max(high, point);
+        for (const Node* inside : DrawnWithin(Rect::FromMinMax(low, high), characters)) {
+            if (inside->Get<Puppet>() && person(inside) && std::ranges::count(people, inside) == 0)
+                people.push_back(inside);
+        }
+    }
+    return people;
+}
+
 }  // namespace
 
 CoverWatch::CoverWatch(Driver& driver, std::filesystem::path shots) : Watch(driver), shots(std::move(shots)) {}
@@ -529,6 +561,24 @@ void CoverWatch::Check(std::string_view when) {
         for (const Vec2& point : box.solid) low = glm::min(low, point), high = glm::max(high, point);
         for (const Node* inside : DrawnWithin(Rect::FromMinMax(low, high), characters)) {
             lookAt(*inside, SurfaceOf(*inside, kSightAcross, true), false);
+        }
+    }
+
+    // Where the children have come to stand, neither may hide much of someone to tap.
+    if (!game && OnStage() && !Game::AnyoneWalks()) {
+        for (const Node* person : PeopleToTap(offers, characters)) {
+            const Surface surface = SurfaceOf(*person, kSightAcross, true);
+            std::map<std::string, int> byCharacter;
+            for (const Vec2& point : surface.solid) {
+                if (const Node* character = CharacterOf(DrawnOver(*person, point), characters))
+                    ++byCharacter[character->name()];
+            }
+            for (const auto& [character, count] : byCharacter) {
+                if (static_cast<float>(count) <= kMostOfPerson * static_cast<float>(surface.solid.size())) continue;
+                Report(person->path(), character + " standing",
+                       fmt::format("{}: {}, where the children stand, covers {} of its {} points", at, character, count,
+                                   surface.solid.size()));
+            }
         }
     }
 

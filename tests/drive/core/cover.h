@@ -16,8 +16,8 @@ namespace Drive {
 /// Each time the player is free to act, again once those who walk have stopped, and at each autosave, looks at every
 /// hotspot that an active state offers: the middle of its picture and most of its solid paint must be reached by a
 /// press there, and no character may cover more than a third of it. Nor may a character cover more than a third of
-/// another, nor a HUD button of a child. A thought must be on the screen whenever it shows. What it finds is printed
-/// as it is found, once for each level, thing and cover.
+/// another, nor a HUD button of a child, nor, once all stand, a quarter of someone to ask. A thought must be on the
+/// screen whenever it shows. What it finds is printed as it is found, once for each level, thing and cover.
 class CoverWatch : public Watch {
 public:
     /// With `shots`, a picture of the screen is kept there for each finding, named after its level and number.
