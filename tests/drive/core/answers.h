@@ -25,8 +25,6 @@ class AnswerWatch : public Watch {
 public:
     explicit AnswerWatch(Driver& driver);
     ~AnswerWatch() override;
-    AnswerWatch(const AnswerWatch&) = delete;
-    AnswerWatch& operator=(const AnswerWatch&) = delete;
 
 private:
     void AfterFrame() override;

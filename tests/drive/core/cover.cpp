@@ -175,6 +175,20 @@ bool BroughtByFlag(const Node& node) {
     return node.FindAbove<PnC::GameEvents::DependedGameState>() != nullptr;
 }
 
+/// The box on the screen that holds these points.
+Rect BoxOf(const std::vector<Vec2>& points) {
+    Vec2 low = points.front();
+    Vec2 high = low;
+    for (const Vec2& point : points) low = glm::min(low, point), high = glm::max(high, point);
+    return Rect::FromMinMax(low, high);
+}
+
+/// Whether this box of the screen is as large as a quarter of it: a backdrop, not a thing to look at.
+bool FillsAQuarter(const Rect& box) {
+    const Vec2 screen = Screen::size();
+    return box.width * box.height > screen.x * screen.y / 4;
+}
+
 /// What else a child must see: the other characters on the stage and, with `things`, the things drawn apart from the
 /// scenery (the props), but nothing that fills a good part of the screen, which is scenery, nor what scrolls by. A
 /// thing is aimed at, and so is a character that takes presses. What `checked` holds, or lies below it, is looked at
@@ -182,7 +196,6 @@ bool BroughtByFlag(const Node& node) {
 std::vector<Sight> Sights(const Components::MiniGame* game, bool things, const std::vector<Node*>& characters,
                           const std::vector<const Node*>& checked) {
     std::vector<Sight> sights;
-    const Vec2 screen = Screen::size();
     for (const Renderer* renderer : Roster<Renderer>::members()) {
         const Node& node = renderer->node();
         if (!node.activeInHierarchy() || CharacterOf(&node, characters)) continue;
@@ -196,14 +209,7 @@ std::vector<Sight> Sights(const Components::MiniGame* game, bool things, const s
         // What is mostly off the screen, or too little to find, is not yet in sight.
         const Surface surface = SurfaceOf(node, kSightAcross, true);
         if (static_cast<int>(surface.solid.size()) < kInSight) continue;
-        Vec2 low = surface.solid.front();
-        Vec2 high = low;
-        for (const Vec2& point : surface.solid) {
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-        const Vec2 size = high - low;
-        if (size.x * size.y > screen.x * screen.y / 4) continue;
+        if (FillsAQuarter(BoxOf(surface.solid))) continue;
         // A prop on the stage is seen, but aimed at only where it takes presses.
         sights.push_back({&node, (thing && things) || TakesPresses(node)});
     }
@@ -274,21 +280,31 @@ Vec2 MiddleOf(const Surface& surface) {
 /// characters, nor what scrolls by or fills a quarter of the screen.
 std::vector<const Node*> DrawnWithin(const Rect& area, const std::vector<Node*>& characters) {
     std::vector<const Node*> inside;
-    const Vec2 screen = Screen::size();
     for (const Renderer* renderer : Roster<Renderer>::members()) {
         const Node& node = renderer->node();
         if (!node.activeInHierarchy() || !IsScenery(node) || CharacterOf(&node, characters)) continue;
         if (node.FindAbove<SimpleBGScroller::SimpleBGScroller>()) continue;
         const Surface surface = SurfaceOf(node, kSightAcross, true);
         if (static_cast<int>(surface.solid.size()) < kInSight) continue;
-        Vec2 low = surface.solid.front();
-        Vec2 high = low;
-        for (const Vec2& point : surface.solid) low = glm::min(low, point), high = glm::max(high, point);
-        const Vec2 size = high - low;
-        if (size.x * size.y > screen.x * screen.y / 4 || !area.Contains(MiddleOf(surface))) continue;
+        if (FillsAQuarter(BoxOf(surface.solid)) || !area.Contains(MiddleOf(surface))) continue;
         inside.push_back(&node);
     }
     return inside;
+}
+
+/// What is drawn inside the hotspots on offer that have no picture of their own, each once: the jellyfish in the net,
+/// the traders on their carpet.
+std::vector<const Node*> DrawnInsideBareSpots(const std::vector<Offer>& offers, const std::vector<Node*>& characters) {
+    std::vector<const Node*> drawn;
+    for (const Offer& offer : offers) {
+        if (offer.hotspot->picture) continue;
+        const Surface box = RectangleOf(*offer.hotspot);
+        if (box.solid.empty()) continue;
+        for (const Node* inside : DrawnWithin(BoxOf(box.solid), characters)) {
+            if (std::ranges::count(drawn, inside) == 0) drawn.push_back(inside);
+        }
+    }
+    return drawn;
 }
 
 std::string Counted(const std::map<std::string, int>& misses) {
@@ -377,17 +393,8 @@ std::vector<const Node*> PeopleToTap(const std::vector<Offer>& offers, const std
         return std::ranges::any_of(thinkers, [&](const Node* thinker) { return node->IsBelow(*thinker); });
     };
     std::vector<const Node*> people;
-    for (const Offer& offer : offers) {
-        if (offer.hotspot->picture) continue;
-        const Surface box = RectangleOf(*offer.hotspot);
-        if (box.solid.empty()) continue;
-        Vec2 low = box.solid.front();
-        Vec2 high = low;
-        for (const Vec2& point : box.solid) low = glm::min(low, point), high = glm::max(high, point);
-        for (const Node* inside : DrawnWithin(Rect::FromMinMax(low, high), characters)) {
-            if (inside->Get<Puppet>() && person(inside) && std::ranges::count(people, inside) == 0)
-                people.push_back(inside);
-        }
+    for (const Node* inside : DrawnInsideBareSpots(offers, characters)) {
+        if (inside->Get<Puppet>() && person(inside)) people.push_back(inside);
     }
     return people;
 }
@@ -552,16 +559,8 @@ void CoverWatch::Check(std::string_view when) {
 
     // A hotspot with no picture of its own stands for what is drawn inside it, each thing of which a child must see:
     // the jellyfish in the net, the player of the tuba.
-    for (const Offer& offer : offers) {
-        if (offer.hotspot->picture) continue;
-        const Surface box = RectangleOf(*offer.hotspot);
-        if (box.solid.empty()) continue;
-        Vec2 low = box.solid.front();
-        Vec2 high = low;
-        for (const Vec2& point : box.solid) low = glm::min(low, point), high = glm::max(high, point);
-        for (const Node* inside : DrawnWithin(Rect::FromMinMax(low, high), characters)) {
-            lookAt(*inside, SurfaceOf(*inside, kSightAcross, true), false);
-        }
+    for (const Node* inside : DrawnInsideBareSpots(offers, characters)) {
+        lookAt(*inside, SurfaceOf(*inside, kSightAcross, true), false);
     }
 
     // Where the children have come to stand, neither may hide much of someone to tap.

@@ -1,5 +1,7 @@
 #include "game/minigames/logic/plate_lock/plate.h"
 
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "framework/input/controls_settings.h"
@@ -13,6 +15,15 @@
 
 namespace Vesk::MiniGames::DreamLock {
 namespace {
+
+/// A plate with four steps, the way of the clock, that a finger turns where the eye sees it.
+const std::string kPlateUnderAnEye = R"(
+- {name: Eye, at: [0, 0, -100], Camera: {}}
+- {each: {n: 0..3}, name: Snap$n, at: [$(sin(n * 90) * 200), $(cos(n * 90) * 200)]}
+- name: Axle
+  CircleCollider2D: {radius: 250}
+  children: [{name: A, rotation: [-90, 0, 0], Plate: {snappers: [Snap0, Snap1, Snap2, Snap3], collider: ..}}]
+)";
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -110,12 +121,7 @@ TEST(LockGame, AControlClosedInMidTurnLocksWhenItLetsGo) {
 }
 
 TEST(RotationMouseControl, ATapTurnsThePlateUnderItOneStepAndTakesAlongWhatItDrives) {
-    Tarnwick::Controls::InputScene scene(R"(
-- {name: Eye, at: [0, 0, -100], Camera: {}}
-- {each: {n: 0..3}, name: Snap$n, at: [$(sin(n * 90) * 200), $(cos(n * 90) * 200)]}
-- name: Axle
-  CircleCollider2D: {radius: 250}
-  children: [{name: A, rotation: [-90, 0, 0], Plate: {snappers: [Snap0, Snap1, Snap2, Snap3], collider: ..}}]
+    Tarnwick::Controls::InputScene scene(kPlateUnderAnEye + R"(
 - {name: B, rotation: [-90, 0, 0], Plate: {snappers: [Snap0, Snap1, Snap2, Snap3], drivenPlates: {plate: A, angleMultiplier: 1}}}
 - name: Lock
   LockGame: {plates: A, inputControls: Finger}
@@ -146,12 +152,7 @@ TEST(RotationMouseControl, ATapTurnsThePlateUnderItOneStepAndTakesAlongWhatItDri
 }
 
 TEST(RotationMouseControl, TheTapThatTakesTheGameFromThePadToTheFingerTurnsThePlate) {
-    Tarnwick::Controls::InputScene scene(R"(
-- {name: Eye, at: [0, 0, -100], Camera: {}}
-- {each: {n: 0..3}, name: Snap$n, at: [$(sin(n * 90) * 200), $(cos(n * 90) * 200)]}
-- name: Axle
-  CircleCollider2D: {radius: 250}
-  children: [{name: A, rotation: [-90, 0, 0], Plate: {snappers: [Snap0, Snap1, Snap2, Snap3], collider: ..}}]
+    Tarnwick::Controls::InputScene scene(kPlateUnderAnEye + R"(
 - name: Lock
   LockGame: {plates: A, inputControls: [Finger, Stick]}
   children:
