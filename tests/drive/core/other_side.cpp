@@ -39,6 +39,8 @@ constexpr float kInsideScreen = 20;
 /// How long a child waits for play to be free, and then for all to stand, before going on without the walk.
 constexpr double kPatience = 10;
 constexpr int kSteadyFrames = 3;
+/// A walker who turns round before he sets off, or between the legs of his way, stands still for a moment.
+constexpr int kStandingFrames = 30;
 
 /// A hotspot that the boy walks up to, and the place he reaches it from.
 struct Approach {
@@ -73,18 +75,20 @@ std::optional<Approach> ApproachTo(const Target& target, bool free) {
     return std::nullopt;
 }
 
-/// Runs the game until the test has held for a few frames on end; false when it has not within `kPatience`.
-bool Await(Driver& driver, const std::function<bool()>& test) {
+/// Runs the game until the test has held for so many frames on end; false when it has not within `kPatience`.
+bool Await(Driver& driver, const std::function<bool()>& test, int frames = kSteadyFrames) {
     int steady = 0;
     for (const double end = driver.now() + kPatience;; driver.Frames()) {
         steady = test() ? steady + 1 : 0;
-        if (steady == kSteadyFrames) return true;
+        if (steady == frames) return true;
         if (driver.now() > end) return false;
     }
 }
 
-/// Whether the ground of a surface takes in this place, not too near its edge.
+/// Whether the ground of a surface takes in this place, not too near its edge, where the walk finds its way to.
 bool OnGround(Vec3 place) {
+    const auto spot = NavSurface::Nearest(place, kInsideGround);
+    if (!spot || glm::distance(Vec2(spot->point), Vec2(place)) > 1) return false;
     for (const NavSurface* ground : Roster<NavSurface>::members()) {
         if (!ground->enabled() || !ground->node().activeInHierarchy()) continue;
         for (const WalkableArea::Run& run : ground->outlinedArea().RunsAt(place.y)) {
@@ -168,7 +172,8 @@ void OtherSide::BeforeAim(std::string_view aim) {
     driver.hands.Tap(*point);
     // He sets off a moment after the finger is lifted.
     Await(driver, [&] { return !boy || boy->autowalk() || Game::AnyoneWalks(); });
-    const bool stood = Await(driver, [&] { return !boy || (!boy->autowalk() && !Game::AnyoneWalks()); });
+    const bool stood =
+        Await(driver, [&] { return !boy || (!boy->autowalk() && !Game::AnyoneWalks()); }, kStandingFrames);
     driver.unscripted = false;
     if (ActiveStateNames() != states) {
         throw Failure("the walk to the other side of {} took the game from {} to {}", target.text(), states,
