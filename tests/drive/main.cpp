@@ -10,6 +10,7 @@
 #include "tests/drive/core/drags.h"
 #include "tests/drive/core/driver.h"
 #include "tests/drive/core/lessons.h"
+#include "tests/drive/core/other_side.h"
 #include "tests/drive/core/restore.h"
 
 namespace Drive {
@@ -54,6 +55,7 @@ int Run(int argc, char** argv) {
     bool everyPicture = false;
     bool cover = false;
     bool restore = false;
+    bool otherSide = false;
     std::filesystem::path coverShots;
 
     CLI::App commandLine("Plays Vesk from a script, with no display and as fast as it can.", "vesk-drive");
@@ -78,6 +80,9 @@ int Run(int argc, char** argv) {
     commandLine.add_flag("--restore", restore,
                          "At each autosave, quits and presses Continue, and fails if the scene then shows a prop, a "
                          "character other than the children, the HUD or the bag otherwise");
+    commandLine.add_flag("--other-side", otherSide,
+                         "Before each tap or drop that sends the boy to a hotspot on the stage, walks him by a tap on "
+                         "the ground to its other side, so that the children come to it the other way");
     commandLine.add_option("SCRIPT", script, "One command a line; - reads the standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetConsoleLevel(levels.at(level));
@@ -98,6 +103,8 @@ int Run(int argc, char** argv) {
     if (cover) watch.emplace(driver, coverShots);
     std::optional<RestoreWatch> restoreWatch;
     if (restore) restoreWatch.emplace(driver);
+    std::optional<OtherSide> otherSideWalk;
+    if (otherSide) otherSideWalk.emplace(driver);
     driver.RunFile(script == "-" ? "/dev/stdin" : script);
     driver.beforeAct();
     driver.Quit();

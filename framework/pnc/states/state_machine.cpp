@@ -289,7 +289,9 @@ void StateMachine::OnFrame() {
         const bool quick = now - std::exchange(lastPress, now) <= kDrummingSeconds;
         const bool near = glm::distance(std::exchange(lastPressAt, Vec2(point)), Vec2(point)) <=
                           kDrummingReach * static_cast<float>(Screen::height());
-        pressOnNothing = !(quick && near) && onNothing();
+        // A press made while a game or a popup has the input is theirs, also where the stage has it back by the time
+        // the finger is lifted: the close-up's X that ends its game.
+        pressOnNothing = !(quick && near) && onNothing() && listening();
     }
     if (!Pointer::MouseIsClickUp() || !std::exchange(pressOnNothing, false) || !listening()) return;
     const TimelineState& state = *activeState_;

@@ -140,6 +140,8 @@ public:
     // Pointer play (timeline_state_pointer.cpp). True when the event did something.
 
     virtual bool OnHotspotClick(Hotspot& hotspot);
+    /// A tap on a hotspot at this point of the screen: what it offers there, or on the ground a walk to the point.
+    bool TapOn(Hotspot& hotspot, Vec3 screenPoint);
     bool OnHotspotDown(Hotspot& hotspot);
     bool OnHotspotUp(Hotspot& hotspot);
     bool OnHotspotSwipe(Hotspot& hotspot, Hotspot::Direction direction);

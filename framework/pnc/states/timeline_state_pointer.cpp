@@ -72,12 +72,16 @@ std::vector<InteractionItem*> TimelineState::GetInteractions(const Hotspot* hots
 }
 
 bool TimelineState::OnHotspotClick(Hotspot& hotspot) {
+    return TapOn(hotspot, hotspot.clickPoint());
+}
+
+bool TimelineState::TapOn(Hotspot& hotspot, Vec3 screenPoint) {
     if (!takesPointer()) return false;
     if (RunItem([&](const InteractionItem& item) { return TakesTapOn(item, hotspot) && !item.waitsForItem(); })) {
         return true;
     }
     if (!freewalkControllable || !hotspot.freewalk) return false;
-    WalkToPoint(hotspot.clickPoint());
+    WalkToPoint(screenPoint);
     return true;
 }
 
@@ -164,7 +168,8 @@ void TimelineState::DoPendingClicks() {
         UiHandler::Send(button, UiEventKind::Click,
                         PointerEvent{.position = Vec2(point), .pressPosition = Vec2(point)});
     } else if (Hotspot* ground = FirstHit(freewalkHotspots, hits); ground && freewalkControllable) {
-        OnHotspotClick(*ground);  // a walk is never too old
+        // A walk is never too old. It goes where the kept tap was, not where the ground was tapped last.
+        TapOn(*ground, point);
     }
 }
 

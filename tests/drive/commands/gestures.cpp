@@ -18,8 +18,9 @@ constexpr float kSwipeLength = 0.25f;  // of the screen's height
 
 void Tap(Driver& driver, Words& words) {
     do {
-        driver.BeginToAct();
-        Activate(driver, Target(words.Word()), Hands::kTapSeconds);
+        const Target target(words.Word());
+        driver.BeginToAct(target.text());
+        Activate(driver, target, Hands::kTapSeconds);
     } while (!words.empty());
 }
 
@@ -40,9 +41,9 @@ void Select(Driver& driver, Words& words) {
 }
 
 void Drag(Driver& driver, Words& words) {
-    driver.BeginToAct();
     const Target from(words.Word());
     const Target to(words.Word());
+    driver.BeginToAct(to.text());
     const float seconds = words.Number(kDragSeconds);
     Hands& hands = driver.hands;
     hands.Wake();

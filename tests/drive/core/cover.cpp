@@ -412,6 +412,13 @@ void CoverWatch::AfterFrame() {
             each->onAutosave.Add(this, [this](bool /*forced*/) { saved = true; });
         }
     }
+    // The place stays the one it was while the player walks the children aside; they are looked at where they come to.
+    if (driver.unscripted) {
+        shown = Game::CameraView();
+        walked = false;
+        standingFrames = 0;
+        return;
+    }
     const bool loading = !Game::LoadingObstacle().empty();
     const auto* bag = Game::Bag();
     const bool onStage = Controls::InputByLayerHelper::Contains(Controls::InputLayer::Game, Game::TopLayer()) &&

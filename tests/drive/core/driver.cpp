@@ -143,8 +143,10 @@ void Driver::RunLine(std::string_view line) {
     if (split != std::string_view::npos) RunLine(line.substr(split + 1));
 }
 
-void Driver::BeginToAct() {
-    if (std::exchange(lineBegins, false)) beforeAct();
+void Driver::BeginToAct(std::string_view aim) {
+    if (!std::exchange(lineBegins, false)) return;
+    beforeAct();
+    if (!aim.empty()) beforeAim(aim);
 }
 
 void Driver::RunPrefixed(Words prefix, std::string_view rest) {

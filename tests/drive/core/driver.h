@@ -35,6 +35,9 @@ public:
     double timeLimit = 60;       ///< Seconds that any wait may take.
     std::optional<int> outcome;  ///< The latest mini-game's, until it is asked about or another game starts.
     bool shortcutsAllowed = true;
+    /// The player walks the children where the script does not say, for a sweep of its own: what they pass and where
+    /// they stop is no place that the script meant, and the watches leave it out.
+    bool unscripted = false;
     /// An error that contains this text is kept in `excusedErrors` instead of failing the run: for the tests that
     /// damage the game's own files on purpose.
     std::string excuse;
@@ -47,13 +50,17 @@ public:
     /// Where the script is about to act and holds nothing of the game: as a line of the script begins with a gesture,
     /// before it finds its target, and once the script has ended. A handler may relaunch the game.
     Event<> beforeAct;
+    /// Right after `beforeAct`, when the line begins with a tap or a drag: the target of the tap, or where the drag
+    /// lets go, as the script names it.
+    Event<std::string_view> beforeAim;
 
     /// A relative path counts from the script that is running.
     void RunFile(const std::filesystem::path& file);
     void RunLine(std::string_view line);
 
-    /// Raises `beforeAct` if no command of this line has run yet. A gesture calls it first.
-    void BeginToAct();
+    /// Raises `beforeAct` if no command of this line has run yet, and then `beforeAim` for a gesture that goes for
+    /// `aim`. A gesture calls it first.
+    void BeginToAct(std::string_view aim = {});
 
     /// The script and the number of the line that is running, as "Forest.txt:12".
     const std::string& place() const { return place_; }

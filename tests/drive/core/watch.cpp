@@ -13,6 +13,7 @@ Watch::~Watch() {
     driver.afterFrame.RemoveAll(this);
     driver.beforeFrame.RemoveAll(this);
     driver.beforeAct.RemoveAll(this);
+    driver.beforeAim.RemoveAll(this);
     driver.booted.RemoveAll(this);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/input/input_layer_manager.h"
 #include "framework/pnc/bag/inventory_item_view.h"
 #include "framework/pnc/bag/inventory_view.h"
 #include "framework/pnc/flags/game_event_counter.h"
@@ -148,6 +149,20 @@ TEST_F(Lane, ATapKeptDuringALongInteractionIsStillAWishWhenItEnds) {
     EXPECT_EQ(Runs("Stroked"), 0);
     scene.Run(5);
     EXPECT_EQ(Runs("Stroked"), 1);
+}
+
+TEST_F(Lane, APressMadeWhileAGameHasTheInputIsNoWishForTheStage) {
+    // As the close-up's X: the game has the finger as it goes down, and the scene that closes it plays as it is lifted.
+    Jump("look");
+    auto& layers = *Controls::InputLayerManager::S();
+    layers.AddLayer(Controls::InputLayer::MiniGame);
+    scene.Frames(2);
+    PointAt({-600, -300});
+    SetButton(true);
+    layers.RemoveLayer(Controls::InputLayer::MiniGame);
+    Jump("hold");
+    SetButton(false);
+    EXPECT_FALSE(machine.pendingClick());
 }
 
 TEST_F(Lane, ADragLeadsTheCharacterAndHidesTheCursorOnlyWhileItLasts) {

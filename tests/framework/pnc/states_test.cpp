@@ -109,6 +109,27 @@ TEST_F(Meadow, ATapDuringACutSceneIsPlayedAfterItUnlessItHasGrownOld) {
     }
 }
 
+TEST_F(Meadow, ATapOnTheGroundDuringACutSceneWalksWhereItWasOnceTheSceneIsOver) {
+    const auto tapAt = [this](Vec2 point) {
+        SimulatedInput::PressFinger(point);
+        Frames(2);
+        SimulatedInput::LiftFinger(point);
+        Frames(2);
+    };
+    const Vec2 before = PointOf("Ground") + Vec2(-200, 0);
+    const Vec2 during = PointOf("Ground") + Vec2(250, 0);
+    tapAt(before);
+    Run(3);
+    timeline().Run("climb");
+    ASSERT_TRUE(Reaches("CutScene"));
+    tapAt(during);
+    EXPECT_TRUE(machine().pendingClick());
+    ASSERT_TRUE(Reaches("Meadow"));
+    Run(3);
+    const Vec2 wanted(Camera::main()->ScreenToWorldPoint(Vec3(during, 0)));
+    EXPECT_NEAR(Get("Boy").position().x, wanted.x, 10);
+}
+
 TEST_F(Meadow, ATapOnAHotspotThatACutSceneHidesIsPlayedAfterIt) {
     timeline().Run("climb");
     ASSERT_TRUE(Reaches("CutScene"));
