@@ -58,6 +58,7 @@ void MiniGame::StartGame() {
 }
 
 void MiniGame::CloseGame() {
+    OnStopping();
     Log::Info("{}CloseGame input layer = {}", name(), EnumName(inputLayer));
     RegisterHUDEvents(false);
     gameOn = false;
@@ -77,6 +78,7 @@ void MiniGame::Clear() {
 }
 
 void MiniGame::Skip() {
+    OnStopping();
     StopAllRoutines();
     gameOn = false;
     onGameOver(SKIP);

@@ -78,6 +78,9 @@ public:
 protected:
     /// An override calls this first.
     void OnFirstFrame() override;
+    /// What a game puts away the moment it stops, closed or skipped, before the base closes or reports it: a lesson
+    /// still up, a meter still running.
+    virtual void OnStopping() {}
 
 private:
     Routine WireHudWhenReady(bool add);

@@ -97,10 +97,12 @@ public:
 
     Vec2 PointOf(std::string_view path) const { return Camera::main()->WorldToScreenPoint(Get(path).position()); }
 
-    void Tap(std::string_view path) {
-        SimulatedInput::PressFinger(PointOf(path));
+    void Tap(std::string_view path) { Tap(PointOf(path)); }
+    /// A finger down and up at a point of the screen, whatever lies there.
+    void Tap(Vec2 point) {
+        SimulatedInput::PressFinger(point);
         Frames(2);
-        SimulatedInput::LiftFinger(PointOf(path));
+        SimulatedInput::LiftFinger(point);
         Frames(2);
     }
 

@@ -110,19 +110,13 @@ TEST_F(Meadow, ATapDuringACutSceneIsPlayedAfterItUnlessItHasGrownOld) {
 }
 
 TEST_F(Meadow, ATapOnTheGroundDuringACutSceneWalksWhereItWasOnceTheSceneIsOver) {
-    const auto tapAt = [this](Vec2 point) {
-        SimulatedInput::PressFinger(point);
-        Frames(2);
-        SimulatedInput::LiftFinger(point);
-        Frames(2);
-    };
     const Vec2 before = PointOf("Ground") + Vec2(-200, 0);
     const Vec2 during = PointOf("Ground") + Vec2(250, 0);
-    tapAt(before);
+    Tap(before);
     Run(3);
     timeline().Run("climb");
     ASSERT_TRUE(Reaches("CutScene"));
-    tapAt(during);
+    Tap(during);
     EXPECT_TRUE(machine().pendingClick());
     ASSERT_TRUE(Reaches("Meadow"));
     Run(3);

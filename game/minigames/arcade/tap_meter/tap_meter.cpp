@@ -50,16 +50,6 @@ void TapMeter::ResetGame() {
     maxReached = 0;
 }
 
-void TapMeter::CloseGame() {
-    Deactivate();
-    MiniGame::CloseGame();
-}
-
-void TapMeter::Skip() {
-    Deactivate();
-    MiniGame::Skip();
-}
-
 void TapMeter::Deactivate() {
     if (!std::exchange(gameActive, false)) return;
     if (loopAudio) loopAudio->Stop();

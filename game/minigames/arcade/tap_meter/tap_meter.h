@@ -38,8 +38,6 @@ public:
     bool resetOnClose() const override { return false; }
     void StartGame() override;
     void ResetGame() override;
-    void CloseGame() override;
-    void Skip() override;
 
     void Tap();
     void PlayLoop();
@@ -51,6 +49,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnStopping() override { Deactivate(); }
 
 private:
     void SoundEffort();

@@ -46,16 +46,6 @@ void TickleMeter::ResetGame() {
     noGoodTime = Time::Moment::Now();
 }
 
-void TickleMeter::CloseGame() {
-    gameActive = false;
-    MiniGame::CloseGame();
-}
-
-void TickleMeter::Skip() {
-    gameActive = false;
-    MiniGame::Skip();
-}
-
 void TickleMeter::OnActionEvent(InputLayer layer, ActionCommand command) {
     if (gameActive && layer == inputLayer && command == ActionCommand::USE) gamepadClick = true;
 }

@@ -37,12 +37,11 @@ public:
 
     void StartGame() override;
     void ResetGame() override;
-    void CloseGame() override;
-    void Skip() override;
 
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnStopping() override { gameActive = false; }
 
 private:
     void OnActionEvent(Tarnwick::Controls::InputLayer layer, Tarnwick::Controls::ActionCommand command);

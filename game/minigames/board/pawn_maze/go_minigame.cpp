@@ -66,16 +66,6 @@ void GOMinigame::ResetGame() {
     if (gameOn) StartGame();
 }
 
-void GOMinigame::CloseGame() {
-    EndLesson();
-    MiniGame::CloseGame();
-}
-
-void GOMinigame::Skip() {
-    EndLesson();
-    MiniGame::Skip();
-}
-
 void GOMinigame::OnRestartClick() {
     if (activeLevel && activeLevel->gameBoard->isAnimating()) return Log::Info("Cancel Restart");
     MiniGame::OnRestartClick();
@@ -108,7 +98,7 @@ Routine GOMinigame::Teach(Ref<LevelInfo> level) {
     if (level) taught.insert(level.get());
 }
 
-void GOMinigame::EndLesson() {
+void GOMinigame::OnStopping() {
     if (!lesson.running()) return;
     lesson.Stop();
     for (const auto& each : levels) {

@@ -39,8 +39,6 @@ public:
     void SetLevel(int i);
     /// A closed game stays closed.
     void ResetGame() override;
-    void CloseGame() override;
-    void Skip() override;
     void OnRestartClick() override;
     void RefreshControls() override;
     void ResetDescriptors(int index);
@@ -50,7 +48,7 @@ private:
     void OnGameOver();
     Routine Teach(Ref<GraphGame::LevelInfo> level);
     /// A lesson cut short by leaving the game is shown again on coming back.
-    void EndLesson();
+    void OnStopping() override;
 
     RoutineHandle lesson;
     std::set<const GraphGame::LevelInfo*> taught;
